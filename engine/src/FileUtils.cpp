@@ -1,0 +1,101 @@
+#include "stage/FileUtils.h"
+
+#include "stage/Log.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace stage {
+
+namespace {
+constexpr const char* kTag = "FileUtils";
+
+std::string withTrailingSlash(std::string folder) {
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return folder;
+}
+
+std::string defaultWritablePath() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return withTrailingSlash(xdg) + "lexiview/";
+    if (const char* home = std::getenv("HOME"); home && *home) return withTrailingSlash(home) + ".local/share/lexiview/";
+    return "/tmp/lexiview/";
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+} // namespace
+
+FileUtils& FileUtils::shared() {
+    static FileUtils instance;
+    return instance;
+}
+
+FileUtils::FileUtils() : resourceRoot_("Resources/") { setWritablePath(defaultWritablePath()); }
+
+void FileUtils::setResourceRoot(std::string folder) { resourceRoot_ = withTrailingSlash(std::move(folder)); }
+
+void FileUtils::setWritablePath(std::string folder) {
+    writablePath_ = withTrailingSlash(std::move(folder));
+    std::error_code error;
+    std::filesystem::create_directories(writablePath_, error);
+    if (error) STAGE_LOG_WARN(kTag, "cannot create data folder %s: %s", writablePath_.c_str(), error.message().c_str());
+}
+
+std::string FileUtils::fullPath(std::string_view path) const {
+    if (!path.empty() && path.front() == '/') return std::string(path);
+    return resourceRoot_ + std::string(path);
+}
+
+bool FileUtils::exists(std::string_view path) const {
+    std::error_code error;
+    return std::filesystem::is_regular_file(fullPath(path), error);
+}
+
+std::optional<std::string> FileUtils::readWholeFile(std::string_view path) const {
+    std::ifstream in(fullPath(path), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return std::move(bytes).str();
+}
+
+bool FileUtils::writeFileAtomically(const std::string& path, std::string_view bytes) {
+    std::string temporary = path + ".tmpXXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        STAGE_LOG_WARN(kTag, "cannot create a temporary file beside %s: %s", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        STAGE_LOG_WARN(kTag, "cannot write %s: %s", path.c_str(), std::strerror(errno));
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    // The rename is durable only once the folder entry is on disk too.
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    if (const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+} // namespace stage

@@ -1,0 +1,46 @@
+#include "stage/FileUtils.h"
+
+#include "TestPaths.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+using stage::FileUtils;
+
+TEST(FileUtils, WritablePathAlwaysEndsInASeparatorAndExists) {
+    testing_support::ScratchFolder scratch;
+    const std::string folder = scratch.path() + "data";
+    FileUtils::shared().setWritablePath(folder);
+    EXPECT_EQ(FileUtils::shared().writablePath(), folder + "/");
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+}
+
+TEST(FileUtils, RelativePathsAreResourcesAbsolutePathsStayAsTheyAre) {
+    FileUtils::shared().setResourceRoot("/opt/game/Resources");
+    EXPECT_EQ(FileUtils::shared().fullPath("sounds/click.mp3"), "/opt/game/Resources/sounds/click.mp3");
+    EXPECT_EQ(FileUtils::shared().fullPath("/tmp/x"), "/tmp/x");
+}
+
+TEST(FileUtils, AtomicWriteReplacesTheFileWholeAndLeavesNoTemporary) {
+    testing_support::ScratchFolder scratch;
+    const std::string path = scratch.path() + "game.save";
+    ASSERT_TRUE(FileUtils::writeFileAtomically(path, "old"));
+    ASSERT_TRUE(FileUtils::writeFileAtomically(path, std::string("new\0bytes", 9)));
+    EXPECT_EQ(FileUtils::shared().readWholeFile(path), std::string("new\0bytes", 9));
+    int entries = 0;
+    for ([[maybe_unused]] auto& entry : std::filesystem::directory_iterator(scratch.path())) ++entries;
+    EXPECT_EQ(entries, 1);
+}
+
+TEST(FileUtils, FailedAtomicWriteKeepsTheOldFile) {
+    testing_support::ScratchFolder scratch;
+    const std::string path = scratch.path() + "game.save";
+    ASSERT_TRUE(FileUtils::writeFileAtomically(path, "old"));
+    EXPECT_FALSE(FileUtils::writeFileAtomically(scratch.path() + "missing/game.save", "new"));
+    EXPECT_EQ(FileUtils::shared().readWholeFile(path), "old");
+    EXPECT_FALSE(FileUtils::shared().readWholeFile(scratch.path() + "missing/game.save").has_value());
+}
+
+} // namespace
