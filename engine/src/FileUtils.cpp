@@ -1,6 +1,7 @@
 #include "stage/FileUtils.h"
 
 #include "stage/Log.h"
+#include "stage/Settings.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -21,12 +22,6 @@ std::string withTrailingSlash(std::string folder) {
     return folder;
 }
 
-std::string defaultWritablePath() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return withTrailingSlash(xdg) + "lexiview/";
-    if (const char* home = std::getenv("HOME"); home && *home) return withTrailingSlash(home) + ".local/share/lexiview/";
-    return "/tmp/lexiview/";
-}
-
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -45,15 +40,21 @@ FileUtils& FileUtils::shared() {
     return instance;
 }
 
-FileUtils::FileUtils() : resourceRoot_("Resources/") { setWritablePath(defaultWritablePath()); }
+FileUtils::FileUtils() : resourceRoot_("Resources/") {
+    setWritablePath(Settings::shared().dataDir);
+}
 
-void FileUtils::setResourceRoot(std::string folder) { resourceRoot_ = withTrailingSlash(std::move(folder)); }
+void FileUtils::setResourceRoot(std::string folder) {
+    resourceRoot_ = withTrailingSlash(std::move(folder));
+}
 
 void FileUtils::setWritablePath(std::string folder) {
     writablePath_ = withTrailingSlash(std::move(folder));
     std::error_code error;
     std::filesystem::create_directories(writablePath_, error);
-    if (error) STAGE_LOG_WARN(kTag, "cannot create data folder %s: %s", writablePath_.c_str(), error.message().c_str());
+    if (error)
+        STAGE_LOG_WARN(kTag, "cannot create data folder %s: %s", writablePath_.c_str(),
+                       error.message().c_str());
 }
 
 std::string FileUtils::fullPath(std::string_view path) const {
@@ -79,7 +80,8 @@ bool FileUtils::writeFileAtomically(const std::string& path, std::string_view by
     std::string temporary = path + ".tmpXXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
-        STAGE_LOG_WARN(kTag, "cannot create a temporary file beside %s: %s", path.c_str(), std::strerror(errno));
+        STAGE_LOG_WARN(kTag, "cannot create a temporary file beside %s: %s", path.c_str(),
+                       std::strerror(errno));
         return false;
     }
     const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;

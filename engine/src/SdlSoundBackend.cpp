@@ -20,7 +20,9 @@ bool openDevice() {
     return false;
 }
 
-int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+int mixerVolume(float volume) {
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
 } // namespace
 
 SdlSoundBackend::SdlSoundBackend() {
@@ -47,7 +49,9 @@ SdlSoundBackend::~SdlSoundBackend() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlSoundBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+void SdlSoundBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
+    Mix_FreeChunk(chunk);
+}
 
 Mix_Chunk* SdlSoundBackend::chunk(const std::string& path) {
     if (!open_) return nullptr;
@@ -63,7 +67,9 @@ Mix_Chunk* SdlSoundBackend::chunk(const std::string& path) {
     return loaded;
 }
 
-bool SdlSoundBackend::preload(const std::string& path) { return chunk(path) != nullptr; }
+bool SdlSoundBackend::preload(const std::string& path) {
+    return chunk(path) != nullptr;
+}
 
 bool SdlSoundBackend::play(const std::string& path, float volume) {
     Mix_Chunk* effect = chunk(path);

@@ -15,7 +15,7 @@ struct Mix_Chunk;
 namespace stage {
 
 class SdlSoundBackend : public SoundBackend {
-public:
+  public:
     SdlSoundBackend();
     ~SdlSoundBackend() override;
     SdlSoundBackend(const SdlSoundBackend&) = delete;
@@ -26,7 +26,7 @@ public:
     void stopAll() override;
     void setVolume(float volume) override;
 
-private:
+  private:
     struct ChunkDeleter {
         void operator()(Mix_Chunk* chunk) const;
     };

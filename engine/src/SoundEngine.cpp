@@ -17,9 +17,13 @@ SoundBackend& SoundEngine::backend() {
     return *backend_;
 }
 
-bool SoundEngine::preloadEffect(std::string_view path) { return backend().preload(std::string(path)); }
+bool SoundEngine::preloadEffect(std::string_view path) {
+    return backend().preload(std::string(path));
+}
 
-bool SoundEngine::playEffect(std::string_view path) { return backend().play(std::string(path), volume_); }
+bool SoundEngine::playEffect(std::string_view path) {
+    return backend().play(std::string(path), volume_);
+}
 
 void SoundEngine::stopAllEffects() {
     // Nothing can be playing before a backend exists, and stopping should not open the sound device.
@@ -37,6 +41,8 @@ std::unique_ptr<SoundBackend> SoundEngine::setBackend(std::unique_ptr<SoundBacke
     return backend;
 }
 
-void SoundEngine::shutdown() { backend_.reset(); }
+void SoundEngine::shutdown() {
+    backend_.reset();
+}
 
 } // namespace stage

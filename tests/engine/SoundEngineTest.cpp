@@ -1,6 +1,6 @@
+#include "stage/SoundEngine.h"
 #include "stage/Log.h"
 #include "stage/RecordingSoundBackend.h"
-#include "stage/SoundEngine.h"
 
 #include "TestPaths.h"
 
@@ -14,7 +14,7 @@ using stage::RecordingSoundBackend;
 using stage::SoundEngine;
 
 class SoundEngineTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { SoundEngine::shared().setEffectsVolume(1.0f); }
     void TearDown() override { SoundEngine::shared().shutdown(); }
 };

@@ -19,7 +19,7 @@ public:
     const std::string& resourceRoot() const { return resourceRoot_; }
 
     /// The player's data folder; always ends in '/'. Created when missing.
-    /// Default: $XDG_DATA_HOME/lexiview/ (or ~/.local/share/lexiview/).
+    /// Default: the data folder setting, $LEXIVIEW_DATA_DIR or $XDG_DATA_HOME/lexiview/.
     void setWritablePath(std::string folder);
     const std::string& writablePath() const { return writablePath_; }
 

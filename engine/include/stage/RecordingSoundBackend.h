@@ -15,7 +15,7 @@
 namespace stage {
 
 class RecordingSoundBackend : public SoundBackend {
-public:
+  public:
     struct Play {
         std::string path;
         float volume = 1.0f; ///< the effects volume when the play was asked for
@@ -37,7 +37,7 @@ public:
     /// Forgets everything recorded so far.
     void clear();
 
-private:
+  private:
     std::vector<std::string> preloads_;
     std::vector<Play> plays_;
     int stopAllCount_ = 0;

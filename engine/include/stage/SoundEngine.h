@@ -16,7 +16,7 @@ namespace stage {
 
 /// Where effects are actually loaded and played. The volume is always within 0..1.
 class SoundBackend {
-public:
+  public:
     virtual ~SoundBackend() = default;
     /// Loads the effect so that a later play starts at once. False when it cannot be loaded.
     virtual bool preload(const std::string& path) = 0;
@@ -28,7 +28,7 @@ public:
 };
 
 class SoundEngine {
-public:
+  public:
     static SoundEngine& shared();
 
     /// False (with one log line per file) when the effect cannot be loaded.
@@ -45,7 +45,7 @@ public:
     /// Drops the backend and closes the sound device; the next preload or play opens it again.
     void shutdown();
 
-private:
+  private:
     SoundEngine() = default;
     SoundBackend& backend();
 
