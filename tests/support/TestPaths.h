@@ -6,12 +6,16 @@
 
 namespace testing_support {
 
-inline std::string sourcePath(const std::string& relative) { return std::string(LEXIVIEW_SOURCE_DIR) + "/" + relative; }
-inline std::string resourcesPath() { return sourcePath("Resources/"); }
+inline std::string sourcePath(const std::string& relative) {
+    return std::string(LEXIVIEW_SOURCE_DIR) + "/" + relative;
+}
+inline std::string resourcesPath() {
+    return sourcePath("Resources/");
+}
 
 /// A fresh, empty folder under the system's temporary folder, removed when the object goes.
 class ScratchFolder {
-public:
+  public:
     ScratchFolder();
     ~ScratchFolder();
     ScratchFolder(const ScratchFolder&) = delete;
@@ -19,7 +23,7 @@ public:
     /// The folder path, ending in '/'.
     const std::string& path() const { return path_; }
 
-private:
+  private:
     std::string path_;
 };
 
