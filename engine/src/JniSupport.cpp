@@ -82,9 +82,21 @@ bool JniSupport::findStaticMethod(JNIEnv* env, JniMethodInfo& info, const char* 
 }
 
 bool JniSupport::clearPendingException(JNIEnv* env, const char* what) {
-    if (!env || !env->ExceptionCheck()) return false;
+    jthrowable thrown = env ? takePendingException(env) : nullptr;
+    if (!thrown) return false;
+    logThrown(env, thrown, what);
+    env->DeleteLocalRef(thrown);
+    return true;
+}
+
+jthrowable JniSupport::takePendingException(JNIEnv* env) {
+    if (!env->ExceptionCheck()) return nullptr;
     jthrowable thrown = env->ExceptionOccurred();
     env->ExceptionClear();
+    return thrown;
+}
+
+void JniSupport::logThrown(JNIEnv* env, jthrowable thrown, const char* what) {
     std::string description = "(no description)";
     jclass throwableClass = env->FindClass("java/lang/Throwable");
     jmethodID toString =
@@ -96,9 +108,7 @@ bool JniSupport::clearPendingException(JNIEnv* env, const char* what) {
     }
     env->ExceptionClear();
     if (throwableClass) env->DeleteLocalRef(throwableClass);
-    env->DeleteLocalRef(thrown);
     STAGE_LOG_ERROR(kTag, "host method %s threw %s", what, description.c_str());
-    return true;
 }
 
 std::string JniSupport::toUtf8(JNIEnv* env, jstring text) {

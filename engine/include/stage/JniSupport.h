@@ -53,6 +53,10 @@ class JniSupport {
     /// Clears an exception thrown by the call just made and logs it once, naming `what`.
     /// Returns true when there was one.
     static bool clearPendingException(JNIEnv* env, const char* what);
+    /// Clears the pending exception and hands it over (a local reference), or null when there is none.
+    static jthrowable takePendingException(JNIEnv* env);
+    /// Logs an exception that a host method `what` threw, with the exception's own description.
+    static void logThrown(JNIEnv* env, jthrowable thrown, const char* what);
 
     /// A Java string as UTF-8; empty for null.
     static std::string toUtf8(JNIEnv* env, jstring text);

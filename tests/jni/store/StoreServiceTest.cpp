@@ -1,0 +1,203 @@
+#include "TestJvm.h"
+#include "TestPaths.h"
+
+#include <stage/FileUtils.h>
+#include <stage/Log.h>
+#include <stage/MainThreadQueue.h>
+#include <stage/StoreService.h>
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using stage::ItemNotFoundError;
+using stage::StoreService;
+using testing_support::callStaticString;
+using testing_support::callStaticWithText;
+
+constexpr const char* kSupport = "org/morvenix/testing/StoreTestSupport";
+constexpr const char* kSecret = "a per-user secret for the tests";
+
+// Notes every event it gets as text, with the thread it arrived on.
+class RecordingHandler : public stage::StoreEventHandler {
+  public:
+    std::vector<std::string> events;
+    std::vector<std::thread::id> threads;
+
+    void onBillingSupported() override { note("billing supported"); }
+    void onOpeningStore() override { note("opening"); }
+    void onCurrencyBalanceChanged(const std::string& item, int balance, int added) override {
+        note("currency " + item + " " + std::to_string(balance) + " +" + std::to_string(added));
+    }
+    void onMarketPurchaseStarted(const std::string& item) override { note("market started " + item); }
+    void onMarketPurchased(const std::string& item) override { note("market purchased " + item); }
+    void onMarketPurchaseCancelled(const std::string& item) override { note("market cancelled " + item); }
+    void onItemPurchased(const std::string& item) override { note("item purchased " + item); }
+
+  private:
+    void note(std::string text) {
+        events.push_back(std::move(text));
+        threads.push_back(std::this_thread::get_id());
+    }
+};
+
+class Store : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testing_support::testJvm();
+        stage::FileUtils::shared().setWritablePath(scratch.path());
+        callStaticWithText(kSupport, "answerPurchases", "pay");
+        StoreService::initialize(kSecret);
+        StoreService::setEventHandler(&handler);
+        settle();
+        handler.events.clear();
+        callStaticString(kSupport, "drainLog");
+    }
+    void TearDown() override { StoreService::setEventHandler(nullptr); }
+
+    // Lets the store's event thread hand on everything, then runs what reached the main queue.
+    void settle() {
+        flushStoreEvents();
+        stage::MainThreadQueue::drain();
+    }
+    static void flushStoreEvents() {
+        JNIEnv* env = testing_support::testEnv();
+        jclass bridge = env->FindClass("org/morvenix/store/StoreBridge");
+        env->CallStaticVoidMethod(bridge, env->GetStaticMethodID(bridge, "flushEvents", "()V"));
+        env->DeleteLocalRef(bridge);
+    }
+    std::string balanceFile() const { return scratch.path() + "store.balances"; }
+
+    testing_support::ScratchFolder scratch;
+    RecordingHandler handler;
+};
+
+TEST_F(Store, TheAssetsHoldTheCurrencyAndFivePacks) {
+    struct Pack {
+        const char* itemId;
+        const char* name;
+        double price;
+        const char* productId;
+    };
+    const Pack packs[] = {
+        {"money_1000", "1000 coins", 0.99, "org.morvenix.lexiview.money_1000"},
+        {"money_3600", "3600 coins", 2.99, "org.morvenix.lexiview.money_3600"},
+        {"money_6500", "6500 coins", 4.99, "org.morvenix.lexiview.money_6500"},
+        {"money_15000", "15000 coins", 9.99, "org.morvenix.lexiview.money_15000"},
+        {"money_40000", "40000 coins", 19.99, "org.morvenix.lexiview.money_40000"},
+    };
+    for (const Pack& pack : packs) {
+        EXPECT_EQ(StoreService::itemName(pack.itemId), pack.name);
+        EXPECT_FALSE(StoreService::itemDescription(pack.itemId).empty()) << pack.itemId;
+        EXPECT_DOUBLE_EQ(StoreService::itemPrice(pack.itemId), pack.price);
+        EXPECT_EQ(StoreService::productId(pack.itemId), pack.productId);
+    }
+    EXPECT_EQ(StoreService::itemBalance("currency_money"), 0);
+    EXPECT_EQ(StoreService::itemName("currency_money"), "Coins");
+}
+
+TEST_F(Store, AnUnknownIdIsTheItemNotFoundError) {
+    EXPECT_THROW(StoreService::itemBalance("ERROR"), ItemNotFoundError);
+    EXPECT_THROW(StoreService::itemName("ERROR"), ItemNotFoundError);
+    EXPECT_THROW(StoreService::itemDescription("ERROR"), ItemNotFoundError);
+    EXPECT_THROW(StoreService::itemPrice("ERROR"), ItemNotFoundError);
+    EXPECT_THROW(StoreService::productId("ERROR"), ItemNotFoundError);
+    EXPECT_THROW(StoreService::buyMarketItem("ERROR"), ItemNotFoundError);
+    try {
+        StoreService::productId("ERROR");
+    } catch (const ItemNotFoundError& error) {
+        EXPECT_EQ(error.itemId(), "ERROR");
+    }
+    EXPECT_FALSE(testing_support::testEnv()->ExceptionCheck());
+}
+
+TEST_F(Store, OpeningReportsBillingAndOpening) {
+    StoreService::openStore();
+    settle();
+    EXPECT_EQ(handler.events, (std::vector<std::string>{"billing supported", "opening"}));
+}
+
+TEST_F(Store, APaidPurchaseIsReportedOnTheMainThreadOnlyWhenTheQueueDrains) {
+    StoreService::buyMarketItem("org.morvenix.lexiview.money_3600");
+    flushStoreEvents();
+    EXPECT_TRUE(handler.events.empty()) << "events reached the game before the main thread drained them";
+
+    stage::MainThreadQueue::drain();
+    EXPECT_EQ(handler.events,
+              (std::vector<std::string>{"market started money_3600", "market purchased money_3600",
+                                        "currency currency_money 3600 +3600", "item purchased money_3600"}));
+    for (std::thread::id thread : handler.threads)
+        EXPECT_EQ(thread, std::this_thread::get_id());
+    EXPECT_EQ(StoreService::itemBalance("currency_money"), 3600);
+}
+
+TEST_F(Store, ACancelledPurchaseAddsNothing) {
+    callStaticWithText(kSupport, "answerPurchases", "cancel");
+    StoreService::buyMarketItem("org.morvenix.lexiview.money_1000");
+    settle();
+    EXPECT_EQ(handler.events,
+              (std::vector<std::string>{"market started money_1000", "market cancelled money_1000"}));
+    EXPECT_EQ(StoreService::itemBalance("currency_money"), 0);
+}
+
+TEST_F(Store, BoughtCoinsSurviveARestart) {
+    StoreService::buyMarketItem("org.morvenix.lexiview.money_1000");
+    StoreService::buyMarketItem("org.morvenix.lexiview.money_6500");
+    settle();
+    StoreService::initialize(kSecret);
+    EXPECT_EQ(StoreService::itemBalance("currency_money"), 7500);
+    EXPECT_EQ(callStaticString(kSupport, "drainLog"), "");
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(Store, ABalanceFileThatFailsItsCheckIsRefusedLoggedAndKeptAside) {
+    StoreService::buyMarketItem("org.morvenix.lexiview.money_1000");
+    settle();
+    const std::string good = readFile(balanceFile());
+    ASSERT_NE(good.find("currency_money=1000\n"), std::string::npos);
+    EXPECT_EQ(good.find(kSecret), std::string::npos) << "the secret must not be stored";
+
+    struct Damage {
+        const char* name;
+        std::string content;
+        const char* secret;
+    };
+    std::string edited = good;
+    edited.replace(edited.find("1000"), 4, "9000");
+    const std::vector<Damage> rows = {
+        {"balance edited by hand", edited, kSecret},
+        {"check line removed", "currency_money=1000\n", kSecret},
+        {"garbage", "\x01\x02 not a balance file", kSecret},
+        {"written with another secret", good, "another secret"},
+    };
+    for (const Damage& row : rows) {
+        std::ofstream(balanceFile(), std::ios::trunc) << row.content;
+        StoreService::initialize(row.secret);
+        EXPECT_EQ(StoreService::itemBalance("currency_money"), 0) << row.name;
+        const std::string log = callStaticString(kSupport, "drainLog");
+        EXPECT_NE(log.find("E/STORE: store.balances failed its check"), std::string::npos)
+            << row.name << ": " << log;
+        EXPECT_EQ(log.find(kSecret), std::string::npos) << row.name;
+        EXPECT_EQ(readFile(balanceFile() + ".refused"), row.content) << row.name;
+        EXPECT_FALSE(std::filesystem::exists(balanceFile())) << row.name;
+    }
+}
+
+TEST_F(Store, WithoutASecretCoinsLastForTheRunAndNothingIsWritten) {
+    StoreService::initialize("");
+    EXPECT_NE(callStaticString(kSupport, "drainLog").find("no store secret is set"), std::string::npos);
+    StoreService::buyMarketItem("org.morvenix.lexiview.money_1000");
+    settle();
+    EXPECT_EQ(StoreService::itemBalance("currency_money"), 1000);
+    EXPECT_FALSE(std::filesystem::exists(balanceFile()));
+}
+
+} // namespace
