@@ -1,0 +1,84 @@
+#include "ActionManager.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace stage {
+
+void ActionManager::add(Action* action, Node* target, unsigned long frame) {
+    assert(action && target);
+    assert(!action->target() && "an action runs on one node at a time");
+    entries_.push_back({target, action, frame});
+    action->start(target);
+}
+
+void ActionManager::drop(Entry& entry) {
+    if (entry.removed) return;
+    entry.removed = true;
+    entry.action->stop();
+}
+
+void ActionManager::remove(Action* action) {
+    for (Entry& entry : entries_)
+        if (entry.action == action) drop(entry);
+    compact();
+}
+
+void ActionManager::removeByTag(int tag, const Node* target) {
+    for (Entry& entry : entries_) {
+        if (!entry.removed && entry.target == target && entry.action->tag() == tag) {
+            drop(entry);
+            break;
+        }
+    }
+    compact();
+}
+
+void ActionManager::removeAll(const Node* target) {
+    for (Entry& entry : entries_)
+        if (entry.target == target) drop(entry);
+    compact();
+}
+
+Action* ActionManager::byTag(int tag, const Node* target) const {
+    for (const Entry& entry : entries_)
+        if (!entry.removed && entry.target == target && entry.action->tag() == tag) return entry.action.get();
+    return nullptr;
+}
+
+std::size_t ActionManager::count(const Node* target) const {
+    return std::count_if(entries_.begin(), entries_.end(),
+                         [&](const Entry& entry) { return !entry.removed && entry.target == target; });
+}
+
+void ActionManager::update(float dt, unsigned long frame) {
+    updating_ = true;
+    // Index loop: steps may start new actions, which are appended (and wait for the next frame).
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].removed || entries_[i].startFrame == frame || !entries_[i].target->isRunning())
+            continue;
+        const RefPtr<Node> keepTarget = entries_[i].target;
+        const RefPtr<Action> action = entries_[i].action;
+        action->step(dt);
+        if (!entries_[i].removed && action->isDone()) drop(entries_[i]);
+    }
+    updating_ = false;
+    compact();
+}
+
+void ActionManager::compact() {
+    if (updating_) return;
+    // Releasing a target may delete it, and its destructor may come back here: take the list first.
+    std::vector<Entry> gone;
+    auto kept =
+        std::stable_partition(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.removed; });
+    std::move(kept, entries_.end(), std::back_inserter(gone));
+    entries_.erase(kept, entries_.end());
+}
+
+void ActionManager::clear() {
+    std::vector<Entry> gone;
+    gone.swap(entries_);
+}
+
+} // namespace stage
