@@ -159,11 +159,7 @@ Settings Settings::load(const SettingsSources& sources) {
 }
 
 const Settings& Settings::shared() {
-    static const Settings settings = [] {
-        Settings loaded = load();
-        STAGE_LOG_INFO(kTag, "%s", loaded.describe().c_str());
-        return loaded;
-    }();
+    static const Settings settings = load();
     return settings;
 }
 

@@ -1,6 +1,6 @@
 #include "stage/Dictionary.h"
-#include "stage/Log.h"
 
+#include "LogCapture.h"
 #include "TestPaths.h"
 
 #include <fstream>
@@ -13,15 +13,9 @@ namespace {
 using stage::Dictionary;
 
 std::vector<std::string> warningsWhile(const std::function<void()>& work) {
-    std::vector<std::string> lines;
-    auto previous = stage::setLogSink(
-        [&](stage::LogLevel level, std::string_view, std::string_view message) {
-            if (level >= stage::LogLevel::Warning) lines.emplace_back(message);
-        },
-        true);
+    testing_support::LogCapture log(stage::LogLevel::Warning);
     work();
-    stage::setLogSink(previous);
-    return lines;
+    return log.lines();
 }
 
 TEST(Dictionary, ReadsCyrillicAndLatinTextsFromAFile) {

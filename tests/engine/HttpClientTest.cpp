@@ -1,7 +1,7 @@
 #include "stage/HttpClient.h"
-#include "stage/Log.h"
 #include "stage/MainThreadQueue.h"
 
+#include "LogCapture.h"
 #include "MainThreadPump.h"
 #include "TestHttpServer.h"
 
@@ -24,18 +24,6 @@ struct Target : stage::Ref {
     bool* alive_;
 };
 
-// Failed transfers log a line each; keep the test output to what matters.
-class QuietLog {
-  public:
-    QuietLog() {
-        previous_ = stage::setLogSink([](auto, auto, auto) {}, true);
-    }
-    ~QuietLog() { stage::setLogSink(previous_); }
-
-  private:
-    stage::LogSink previous_;
-};
-
 class HttpClientTest : public testing::Test {
   protected:
     // Sends one GET and waits for its completion on this (the main) thread.
@@ -51,7 +39,7 @@ class HttpClientTest : public testing::Test {
     }
 
     TestHttpServer server;
-    QuietLog quiet;
+    testing_support::LogCapture log; // failed transfers log a line each; kept off the test output
 };
 
 TEST_F(HttpClientTest, OkAnswerDeliversBodyOnTheMainThreadAndHoldsTheTargetUntilThen) {

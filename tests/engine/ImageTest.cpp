@@ -1,7 +1,7 @@
 #include "stage/Image.h"
 #include "stage/FileUtils.h"
-#include "stage/Log.h"
 
+#include "LogCapture.h"
 #include "TestPaths.h"
 
 #include <cstdlib>
@@ -31,20 +31,8 @@ Image quadrants() {
 
 class ImageTest : public testing::Test {
   protected:
-    void SetUp() override {
-        previous_ = stage::setLogSink(
-            [this](stage::LogLevel level, std::string_view, std::string_view message) {
-                if (level >= stage::LogLevel::Warning) warnings.emplace_back(message);
-            },
-            true);
-    }
-    void TearDown() override { stage::setLogSink(previous_); }
-
     testing_support::ScratchFolder scratch;
-    std::vector<std::string> warnings;
-
-  private:
-    stage::LogSink previous_;
+    testing_support::LogCapture warnings{stage::LogLevel::Warning};
 };
 
 TEST_F(ImageTest, PngRoundTripKeepsEveryPixel) {
@@ -125,8 +113,8 @@ TEST_F(ImageTest, WrongOrDamagedBytesDecodeToNothingWithOneLogLine) {
     for (const auto& row : rows) {
         warnings.clear();
         EXPECT_FALSE(Image::decode(row.bytes, row.expected, row.name)) << row.name;
-        ASSERT_EQ(warnings.size(), 1u) << row.name;
-        EXPECT_NE(warnings[0].find(row.name), std::string::npos) << warnings[0];
+        ASSERT_EQ(warnings.lines().size(), 1u) << row.name;
+        EXPECT_NE(warnings.lines()[0].find(row.name), std::string::npos) << warnings.lines()[0];
     }
 }
 
@@ -137,7 +125,7 @@ TEST_F(ImageTest, FailedSaveKeepsTheGoodFile) {
 
     EXPECT_FALSE(Image().saveToFile(path));                           // nothing to encode
     EXPECT_FALSE(quadrants().saveToFile(scratch.path() + "cat.gif")); // no format of ours
-    EXPECT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(warnings.lines().size(), 2u);
     EXPECT_EQ(stage::FileUtils::shared().readWholeFile(path), good);
 }
 

@@ -1,6 +1,6 @@
 #include "stage/Settings.h"
-#include "stage/Log.h"
 
+#include "LogCapture.h"
 #include "TestPaths.h"
 
 #include <fstream>
@@ -23,21 +23,6 @@ struct Environment {
                     return found->second;
                 }};
     }
-};
-
-// Every log line, also kept from stderr so a test sees exactly what was logged.
-class CapturedLog {
-  public:
-    CapturedLog() {
-        previous_ = stage::setLogSink([this](stage::LogLevel, std::string_view,
-                                             std::string_view message) { lines.emplace_back(message); },
-                                      true);
-    }
-    ~CapturedLog() { stage::setLogSink(previous_); }
-    std::vector<std::string> lines;
-
-  private:
-    stage::LogSink previous_;
 };
 
 std::string writeFile(const testing_support::ScratchFolder& scratch, const std::string& text) {
@@ -64,7 +49,7 @@ TEST(Settings, EnvironmentWinsOverFileWhichWinsOverDefault) {
         Environment environment;
         if (row.environment) environment.variables["LEXIVIEW_CONTENT_URL"] = row.environment;
         const std::string file = row.file ? std::string("LEXIVIEW_CONTENT_URL = ") + row.file + "\n" : "";
-        CapturedLog log;
+        testing_support::LogCapture log;
         const Settings settings = Settings::load(environment.sources(writeFile(scratch, file)));
         EXPECT_EQ(settings.contentUrl, row.expected)
             << "environment " << (row.environment ? row.environment : "unset") << ", file "
@@ -106,16 +91,16 @@ TEST(Settings, MalformedLinesAreLoggedByNumberAndSkipped) {
                                                 "LEXIVIEW_COLOUR = blue\n"
                                                 "LEXIVIEW_HTTP_TIMEOUT = soon\n"
                                                 "LEXIVIEW_HTTP_CONNECT_TIMEOUT=3\n");
-    CapturedLog log;
+    testing_support::LogCapture log;
     const Settings settings = Settings::load(Environment{}.sources(path));
     EXPECT_EQ(settings.dataDir, "/srv/lexiview/");
     EXPECT_EQ(settings.httpConnectTimeout.count(), 3);
     EXPECT_EQ(settings.httpTimeout.count(), 30);
-    ASSERT_EQ(log.lines.size(), 3u);
-    EXPECT_NE(log.lines[0].find("line 4"), std::string::npos) << log.lines[0];
-    EXPECT_NE(log.lines[1].find("line 5: unknown setting LEXIVIEW_COLOUR"), std::string::npos)
-        << log.lines[1];
-    EXPECT_NE(log.lines[2].find("LEXIVIEW_HTTP_TIMEOUT"), std::string::npos) << log.lines[2];
+    ASSERT_EQ(log.lines().size(), 3u);
+    EXPECT_NE(log.lines()[0].find("line 4"), std::string::npos) << log.lines()[0];
+    EXPECT_NE(log.lines()[1].find("line 5: unknown setting LEXIVIEW_COLOUR"), std::string::npos)
+        << log.lines()[1];
+    EXPECT_NE(log.lines()[2].find("LEXIVIEW_HTTP_TIMEOUT"), std::string::npos) << log.lines()[2];
 }
 
 TEST(Settings, StoreSecretIsReadButNeverLogged) {
@@ -128,14 +113,14 @@ TEST(Settings, StoreSecretIsReadButNeverLogged) {
     for (bool fromEnvironment : {false, true}) {
         Environment environment;
         if (fromEnvironment) environment.variables["LEXIVIEW_STORE_SECRET"] = secret;
-        CapturedLog log;
+        testing_support::LogCapture log;
         const Settings settings = Settings::load(environment.sources(path));
         EXPECT_EQ(settings.storeSecret.reveal(), fromEnvironment ? secret : "file-" + secret);
         stage::logMessage(stage::LogLevel::Info, "Settings", "%s", settings.describe().c_str());
-        ASSERT_EQ(log.lines.size(), 4u);
-        for (const auto& line : log.lines)
+        ASSERT_EQ(log.lines().size(), 4u);
+        for (const auto& line : log.lines())
             EXPECT_EQ(line.find(secret), std::string::npos) << line;
-        EXPECT_NE(log.lines.back().find("store secret set"), std::string::npos);
+        EXPECT_NE(log.lines().back().find("store secret set"), std::string::npos);
     }
 }
 

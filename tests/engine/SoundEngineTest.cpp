@@ -1,7 +1,7 @@
 #include "stage/SoundEngine.h"
-#include "stage/Log.h"
 #include "stage/RecordingSoundBackend.h"
 
+#include "LogCapture.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -63,12 +63,7 @@ TEST_F(SoundEngineTest, StoppingBeforeAnyPlayOpensNoDevice) {
 // The real mixer on whatever device the machine has, or on the silent driver when it has none.
 // beep.mp3 is a 0.1 s sine made with sox; broken.mp3 is text with an mp3 name.
 TEST_F(SoundEngineTest, MixerPlaysAnMp3AndLogsABrokenFileOnce) {
-    std::vector<std::string> errors;
-    auto previous = stage::setLogSink(
-        [&](stage::LogLevel level, std::string_view, std::string_view message) {
-            if (level == stage::LogLevel::Error) errors.emplace_back(message);
-        },
-        true);
+    testing_support::LogCapture errors(stage::LogLevel::Error);
     SoundEngine& engine = SoundEngine::shared();
     const std::string beep = testing_support::sourcePath("tests/fixtures/sounds/beep.mp3");
     const std::string broken = testing_support::sourcePath("tests/fixtures/sounds/broken.mp3");
@@ -79,11 +74,10 @@ TEST_F(SoundEngineTest, MixerPlaysAnMp3AndLogsABrokenFileOnce) {
     EXPECT_FALSE(engine.preloadEffect(broken));
     EXPECT_FALSE(engine.playEffect(broken));
     EXPECT_FALSE(engine.playEffect(testing_support::sourcePath("tests/fixtures/sounds/missing.mp3")));
-    stage::setLogSink(previous);
 
-    ASSERT_EQ(errors.size(), 2u);
-    EXPECT_NE(errors[0].find("broken.mp3"), std::string::npos);
-    EXPECT_NE(errors[1].find("missing.mp3"), std::string::npos);
+    ASSERT_EQ(errors.lines().size(), 2u);
+    EXPECT_NE(errors.lines()[0].find("broken.mp3"), std::string::npos);
+    EXPECT_NE(errors.lines()[1].find("missing.mp3"), std::string::npos);
 }
 
 } // namespace
