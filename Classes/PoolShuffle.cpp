@@ -1,0 +1,14 @@
+#include "PoolShuffle.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <utility>
+
+void seedFromSeconds() { srand48(static_cast<long>(std::time(nullptr))); }
+
+void shufflePermutation(std::array<int, kPoolSize>& order) {
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        const auto j = static_cast<std::size_t>(lrand48()) % (i + 1);
+        std::swap(order[i], order[j]);
+    }
+}
