@@ -17,18 +17,26 @@ GameManager* GameManager::sharedGameManager() {
     return m_mySingleton;
 }
 
-GameManager::GameManager() : language{} { slotTags.fill(-1); }
+GameManager::GameManager() : language{} {
+    slotTags.fill(-1);
+}
 
 int GameManager::wrappingAdd(int a, long long b) {
     // Coins and score are 32-bit counters; a damaged save must not make the sums undefined.
     return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
 }
 
-int GameManager::getMoney() const { return wrappingAdd(wrappingAdd(money, moneyVendra), moneySponsorPay); }
+int GameManager::getMoney() const {
+    return wrappingAdd(wrappingAdd(money, moneyVendra), moneySponsorPay);
+}
 
-void GameManager::setMoney(unsigned int n) { moneyVendra = static_cast<int>(n); }
+void GameManager::setMoney(unsigned int n) {
+    moneyVendra = static_cast<int>(n);
+}
 
-void GameManager::addMoney(unsigned int n) { money = wrappingAdd(money, n); }
+void GameManager::addMoney(unsigned int n) {
+    money = wrappingAdd(money, n);
+}
 
 void GameManager::newGame() {
     if (!restore) {
@@ -48,7 +56,8 @@ void GameManager::newGame() {
     }
     // A shorter word list may have arrived since the level was saved: such a level cannot be played.
     if (levelOutsideWordTable()) {
-        STAGE_LOG_WARN(kTag, "level %d lies outside the %d words; starting over at level 1", level, wordsLoaded);
+        STAGE_LOG_WARN(kTag, "level %d lies outside the %d words; starting over at level 1", level,
+                       wordsLoaded);
         resetAnswer();
         clearSlotTexts();
         startOverAtLevelOne();
@@ -72,7 +81,8 @@ void GameManager::startOverAtLevelOne() {
 }
 
 bool GameManager::levelOutsideWordTable() const {
-    return level < 1 || (level > 1 && static_cast<unsigned int>(level) > static_cast<unsigned int>(wordsLoaded));
+    return level < 1 ||
+           (level > 1 && static_cast<unsigned int>(level) > static_cast<unsigned int>(wordsLoaded));
 }
 
 void GameManager::shufflePermutations() {
@@ -91,5 +101,6 @@ void GameManager::resetAnswer() {
 }
 
 void GameManager::clearSlotTexts() {
-    for (std::string& letter : slotLetters) letter.clear();
+    for (std::string& letter : slotLetters)
+        letter.clear();
 }

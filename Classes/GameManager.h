@@ -28,7 +28,7 @@ struct LetterPosition {
 };
 
 class GameManager {
-public:
+  public:
     static constexpr std::size_t kWordTableRows = 2000;
     static constexpr int kFirstPictureTag = 1000;
 
@@ -67,20 +67,21 @@ public:
     /// Per tile: 1 in the pool, 0 placed in a slot, -1 taken away by the remove-wrong-letters hint.
     static inline std::array<int, kPoolSize> lettersVisible = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     /// Tile j shows the current row's pool letter number letterNodeShuffle[j].
-    static inline std::array<int, kPoolSize> letterNodeShuffle = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    static inline std::array<int, kPoolSize> letterNodeShuffle = {0, 1, 2, 3,  4,  5,  6,
+                                                                  7, 8, 9, 10, 11, 12, 13};
     /// The order in which the remove-wrong-letters hint looks at the tiles.
     static inline std::array<int, kPoolSize> letterRemoves = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
     /// letterNodeShuffle[13] as of the last shuffle.
     static inline int letterNodeFixed = 13;
-    static inline int removedLetter = 0;      ///< the answer slot a tap is emptying
-    static inline bool restore = false;       ///< the game state was set up in this process
-    static inline bool checking = false;      ///< a tile is flying or an answer is being judged
-    static inline int touchState = 0;         ///< dialogs open over the game screen
-    static inline bool imageScaled = false;   ///< a picture zoom is running
-    static inline int imageScaledTag = -1;    ///< the picture shown enlarged, or -1
-    static inline bool mopubShow = true;      ///< an advert may be shown; set after every solved level
+    static inline int removedLetter = 0;       ///< the answer slot a tap is emptying
+    static inline bool restore = false;        ///< the game state was set up in this process
+    static inline bool checking = false;       ///< a tile is flying or an answer is being judged
+    static inline int touchState = 0;          ///< dialogs open over the game screen
+    static inline bool imageScaled = false;    ///< a picture zoom is running
+    static inline int imageScaledTag = -1;     ///< the picture shown enlarged, or -1
+    static inline bool mopubShow = true;       ///< an advert may be shown; set after every solved level
     static inline bool afterOfferWall = false; ///< the offer wall was opened from the coin store
-    static inline int loaded = -1;            ///< the picture downloader's progress
+    static inline int loaded = -1;             ///< the picture downloader's progress
     /// The game screen's root layer, read once per process and reused. Not owned here.
     static inline stage::Node* nodeGameLayer = nullptr;
 
@@ -154,7 +155,7 @@ public:
     /// Moves on to the next word, or back to level 1 after the last one, and saves.
     void nextLevel();
 
-private:
+  private:
     GameManager();
 
     /// Row `l - 1` of the table; an empty row for a level outside it.

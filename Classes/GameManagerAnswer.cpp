@@ -9,8 +9,12 @@ namespace {
 
 const std::string kNoLetter;
 
-bool isTile(int j) { return j >= 0 && j < static_cast<int>(kPoolSize); }
-bool isSlot(int i) { return i >= 0 && i < static_cast<int>(kSlotCount); }
+bool isTile(int j) {
+    return j >= 0 && j < static_cast<int>(kPoolSize);
+}
+bool isSlot(int i) {
+    return i >= 0 && i < static_cast<int>(kSlotCount);
+}
 
 } // namespace
 
@@ -33,14 +37,17 @@ void GameManager::setGuessLettersCount(int n) {
     }
 }
 
-int GameManager::checkLetter(int j) const { return isTile(j) ? lettersVisible[j] : -1; }
+int GameManager::checkLetter(int j) const {
+    return isTile(j) ? lettersVisible[j] : -1;
+}
 
 void GameManager::setLetter(int j) {
     if (isTile(j)) lettersVisible[j] = 0;
 }
 
 int GameManager::getAddWordLetter() const {
-    const auto free = std::find_if(slotLetters.begin(), slotLetters.end(), [](auto& text) { return text.empty(); });
+    const auto free =
+        std::find_if(slotLetters.begin(), slotLetters.end(), [](auto& text) { return text.empty(); });
     return free == slotLetters.end() ? -1 : static_cast<int>(free - slotLetters.begin());
 }
 
@@ -64,7 +71,8 @@ bool GameManager::checkWordLetter(const char* letter, int j) {
     ++guessLettersCount;
     std::string answer;
     const int filled = std::clamp(guessLettersCount, 0, static_cast<int>(kSlotCount));
-    for (int i = 0; i < filled; ++i) answer += slotLetters[i];
+    for (int i = 0; i < filled; ++i)
+        answer += slotLetters[i];
     return answer == rowForLevel(level).word;
 }
 
@@ -94,11 +102,17 @@ int GameManager::getErasedLetterTag() {
     return tile;
 }
 
-std::string GameManager::getWordLetter(int i) const { return isSlot(i) ? tileLetter(slotTags[i]) : kNoLetter; }
+std::string GameManager::getWordLetter(int i) const {
+    return isSlot(i) ? tileLetter(slotTags[i]) : kNoLetter;
+}
 
-std::string GameManager::getRandomLetter(int j) const { return tileLetter(j); }
+std::string GameManager::getRandomLetter(int j) const {
+    return tileLetter(j);
+}
 
-void GameManager::setWordEmpty() { clearSlotTexts(); }
+void GameManager::setWordEmpty() {
+    clearSlotTexts();
+}
 
 void GameManager::checkOpenedLetters() {
     const WordData& row = rowForLevel(level);

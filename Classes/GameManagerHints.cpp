@@ -38,7 +38,9 @@ void reportForLevel(const char* event, int level) {
 }
 
 /// Prices are compared with the total coins as unsigned numbers.
-bool canAfford(int totalCoins, unsigned int price) { return static_cast<unsigned int>(totalCoins) >= price; }
+bool canAfford(int totalCoins, unsigned int price) {
+    return static_cast<unsigned int>(totalCoins) >= price;
+}
 
 } // namespace
 

@@ -16,12 +16,20 @@ constexpr std::size_t kLeadingFields = 9;
 constexpr std::size_t kRatedField = kLeadingFields + kPicturesPerLevel;
 constexpr std::size_t kAlwaysOpenPicture = 2;
 
-std::string saveFilePath() { return stage::FileUtils::shared().writablePath() + "game.save"; }
+std::string saveFilePath() {
+    return stage::FileUtils::shared().writablePath() + "game.save";
+}
 
 std::array<int*, kLeadingFields> leadingFields() {
-    return {&GameManager::soundOn,       &GameManager::hintOpenLetterUsed, &GameManager::hintRemoveLettersUsed,
-            &GameManager::level,         &GameManager::score,              &GameManager::money,
-            &GameManager::moneyVendra,   &GameManager::moneySponsorPay,    &GameManager::openImageCount};
+    return {&GameManager::soundOn,
+            &GameManager::hintOpenLetterUsed,
+            &GameManager::hintRemoveLettersUsed,
+            &GameManager::level,
+            &GameManager::score,
+            &GameManager::money,
+            &GameManager::moneyVendra,
+            &GameManager::moneySponsorPay,
+            &GameManager::openImageCount};
 }
 
 } // namespace
@@ -29,8 +37,10 @@ std::array<int*, kLeadingFields> leadingFields() {
 bool GameManager::saveGameToFile() {
     std::array<int, kSaveFieldCount> numbers{};
     const auto fields = leadingFields();
-    for (std::size_t i = 0; i < kLeadingFields; ++i) numbers[i] = *fields[i];
-    for (std::size_t i = 0; i < kPicturesPerLevel; ++i) numbers[kLeadingFields + i] = imageOpened[i];
+    for (std::size_t i = 0; i < kLeadingFields; ++i)
+        numbers[i] = *fields[i];
+    for (std::size_t i = 0; i < kPicturesPerLevel; ++i)
+        numbers[kLeadingFields + i] = imageOpened[i];
     numbers[kRatedField] = rated;
     // Written beside the old file and renamed over it: a crash or a full disk keeps the old progress.
     return stage::FileUtils::writeFileAtomically(saveFilePath(), formatSaveNumbers(numbers));
@@ -42,7 +52,8 @@ bool GameManager::loadGameFromFile() {
     const SaveNumbers numbers = readSaveNumbers(*text);
     // A short or damaged file: what was read takes effect, the rest keeps its value in memory...
     const auto fields = leadingFields();
-    for (std::size_t i = 0; i < kLeadingFields && i < numbers.count; ++i) *fields[i] = numbers.values[i];
+    for (std::size_t i = 0; i < kLeadingFields && i < numbers.count; ++i)
+        *fields[i] = numbers.values[i];
     // ...except the pictures, which are covered unless the file says otherwise.
     for (std::size_t i = 0; i < kPicturesPerLevel; ++i) {
         const std::size_t field = kLeadingFields + i;

@@ -36,9 +36,13 @@ void GameManager::loadWordsData() {
     wordsLoaded = static_cast<int>(readWordsFile(*text, poolRuleForLanguage(code), words));
 }
 
-WordData GameManager::getWordForLevel(int l) const { return rowForLevel(l); }
+WordData GameManager::getWordForLevel(int l) const {
+    return rowForLevel(l);
+}
 
-WordData GameManager::getCurrentWord() const { return rowForLevel(level); }
+WordData GameManager::getCurrentWord() const {
+    return rowForLevel(level);
+}
 
 WordData GameManager::getCorrectWord() const {
     return static_cast<unsigned int>(level) <= 1 ? words[0] : rowForLevel(level);

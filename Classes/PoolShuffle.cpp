@@ -4,7 +4,9 @@
 #include <ctime>
 #include <utility>
 
-void seedFromSeconds() { srand48(static_cast<long>(std::time(nullptr))); }
+void seedFromSeconds() {
+    srand48(static_cast<long>(std::time(nullptr)));
+}
 
 void shufflePermutation(std::array<int, kPoolSize>& order) {
     for (std::size_t i = 1; i < order.size(); ++i) {

@@ -3,12 +3,14 @@
 #include <cstring>
 
 namespace {
-constexpr unsigned char kCyrillicLowHalf = 0xD1; // р..я: D1 80..D1 8F
+constexpr unsigned char kCyrillicLowHalf = 0xD1;  // р..я: D1 80..D1 8F
 constexpr unsigned char kCyrillicHighHalf = 0xD0; // а..п: D0 B0..D0 BF, А..Я: D0 90..D0 AF
 constexpr unsigned char kLatinSupplementLead = 0xC3;
 constexpr unsigned char kCaseOffset = 0x20;
 
-unsigned char& byteAt(char* s, int i) { return reinterpret_cast<unsigned char*>(s)[i]; }
+unsigned char& byteAt(char* s, int i) {
+    return reinterpret_cast<unsigned char*>(s)[i];
+}
 } // namespace
 
 int toUpperCase(char* s) {

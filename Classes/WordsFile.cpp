@@ -24,7 +24,9 @@ enum Field { Word, Letters, FirstPicture, FieldCount = FirstPicture + kPicturesP
 /// The six fields of a record line. A line that gives fewer keeps the earlier line's values for the rest.
 using Fields = std::array<std::string, FieldCount>;
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 
 /// Splits a line into white-space separated fields, as many as there are up to six. Returns false, and
 /// changes nothing, when a field is longer than a field may be.
@@ -33,21 +35,24 @@ bool splitFields(std::string_view line, Fields& fields) {
     std::size_t count = 0;
     std::size_t i = 0;
     while (count < found.size()) {
-        while (i < line.size() && isBlank(line[i])) ++i;
+        while (i < line.size() && isBlank(line[i]))
+            ++i;
         if (i == line.size()) break;
         const std::size_t start = i;
-        while (i < line.size() && !isBlank(line[i])) ++i;
+        while (i < line.size() && !isBlank(line[i]))
+            ++i;
         if (i - start > kMaxFieldBytes) return false;
         found[count++] = line.substr(start, i - start);
     }
-    for (std::size_t k = 0; k < count; ++k) fields[k].assign(found[k]);
+    for (std::size_t k = 0; k < count; ++k)
+        fields[k].assign(found[k]);
     return true;
 }
 
 /// A field upper-cased the way its language needs, in a buffer of its own (the field itself is kept as
 /// read for the lines that inherit it).
 class UpperCased {
-public:
+  public:
     UpperCased(const std::string& field, PoolRule rule) {
         const std::size_t length = std::min(field.size(), kMaxFieldBytes);
         field.copy(bytes_.data(), length);
@@ -57,7 +62,7 @@ public:
     }
     std::string_view text() const { return {bytes_.data(), length_}; }
 
-private:
+  private:
     std::array<char, kMaxFieldBytes + 1> bytes_;
     std::size_t length_ = 0;
 };
@@ -94,7 +99,8 @@ std::size_t placeLatinLetters(std::string_view text, WordData& row, std::size_t 
 
 void fillCyrillicPool(std::string_view word, std::string_view field, WordData& row) {
     const std::size_t count = row.letterCount;
-    for (std::size_t i = 0; i < count; ++i) row.letters[i].assign(word.substr(2 * i, 2));
+    for (std::size_t i = 0; i < count; ++i)
+        row.letters[i].assign(word.substr(2 * i, 2));
     std::size_t randomFrom = count;
     if (field.find('*') == std::string_view::npos) {
         // The field's pairs follow the word's; a word and field of more than a pool's letters are cut.
@@ -102,7 +108,8 @@ void fillCyrillicPool(std::string_view word, std::string_view field, WordData& r
             row.letters[count + j].assign(field.substr(2 * j, 2));
         randomFrom = (word.size() + field.size()) / 2;
     }
-    for (std::size_t i = randomFrom; i < kPoolSize; ++i) setRandomCyrillicCapital(row.letters[i]);
+    for (std::size_t i = randomFrom; i < kPoolSize; ++i)
+        setRandomCyrillicCapital(row.letters[i]);
 }
 
 void fillLatinPool(std::string_view word, std::string_view field, PoolRule rule, WordData& row) {
@@ -116,7 +123,8 @@ void fillLatinPool(std::string_view word, std::string_view field, PoolRule rule,
         for (; position < field.size() && position < kPoolSize; ++position)
             row.letters[position].assign(1, field[position]);
     }
-    for (; position < kPoolSize; ++position) setRandomLatinCapital(row.letters[position]);
+    for (; position < kPoolSize; ++position)
+        setRandomLatinCapital(row.letters[position]);
 }
 
 /// Builds `row` from a record line's fields. Returns false, leaving the row alone, when its word cannot
@@ -136,7 +144,8 @@ bool buildRow(const Fields& fields, PoolRule rule, WordData& row) {
         fillCyrillicPool(word.text(), field.text(), row);
     else
         fillLatinPool(word.text(), field.text(), rule, row);
-    for (std::size_t i = 0; i < kPicturesPerLevel; ++i) row.images[i] = fields[FirstPicture + i];
+    for (std::size_t i = 0; i < kPicturesPerLevel; ++i)
+        row.images[i] = fields[FirstPicture + i];
     return true;
 }
 
@@ -167,7 +176,8 @@ std::size_t readWordsFile(std::string_view bytes, PoolRule rule, std::span<WordD
         const std::string_view line = text.substr(0, end);
         text.remove_prefix(end + 1);
         if (line.size() > kMaxLineBytes) {
-            STAGE_LOG_WARN(kTag, "a line of %zu bytes ends the word list after %zu rows", line.size(), filled);
+            STAGE_LOG_WARN(kTag, "a line of %zu bytes ends the word list after %zu rows", line.size(),
+                           filled);
             break;
         }
         if (line.size() < kMinLineBytes || line.find(".gif") != std::string_view::npos) continue;

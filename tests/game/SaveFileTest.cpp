@@ -1,6 +1,6 @@
+#include "SaveFile.h"
 #include "GameStateFixture.h"
 #include "PoolShuffle.h"
-#include "SaveFile.h"
 
 #include "stage/SoundEngine.h"
 
@@ -19,10 +19,20 @@ class SaveFile : public testing_support::GameStateTest {};
 
 /// The game state in the order of the save file's fields.
 std::array<int, kSaveFieldCount> savedFields() {
-    return {G::soundOn,         G::hintOpenLetterUsed, G::hintRemoveLettersUsed, G::level,
-            G::score,           G::money,              G::moneyVendra,           G::moneySponsorPay,
-            G::openImageCount,  G::imageOpened[0],     G::imageOpened[1],        G::imageOpened[2],
-            G::imageOpened[3],  G::rated};
+    return {G::soundOn,
+            G::hintOpenLetterUsed,
+            G::hintRemoveLettersUsed,
+            G::level,
+            G::score,
+            G::money,
+            G::moneyVendra,
+            G::moneySponsorPay,
+            G::openImageCount,
+            G::imageOpened[0],
+            G::imageOpened[1],
+            G::imageOpened[2],
+            G::imageOpened[3],
+            G::rated};
 }
 
 bool isPermutation(std::array<int, kPoolSize> order) {
@@ -48,7 +58,8 @@ TEST_F(SaveFile, FirstStartWithoutSaveFileGivesTheDefaultsAndSavesThemExactly) {
     EXPECT_TRUE(isPermutation(G::letterNodeShuffle));
     EXPECT_TRUE(isPermutation(G::letterRemoves));
     EXPECT_EQ(G::letterNodeFixed, G::letterNodeShuffle[13]);
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(game().slotTags[i], -1);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(game().slotTags[i], -1);
 
     ASSERT_TRUE(game().saveGameToFile());
     EXPECT_EQ(readSaveFile(), "1 0 0 1 0 500 0 0 0 0 0 1 0 0");
@@ -65,11 +76,19 @@ TEST_F(SaveFile, LoadTakesWhatCanBeReadAndKeepsTheRest) {
     // In memory before each load: sound on, level 3, score 77, coins 88 + 5 + 6, two pictures, all open.
     const char* before = "1 0 0 3 77 88 5 6 2 1 1 1 1 1";
     const LoadCase rows[] = {
-        {"full file", "0 1 0 7 120 35 900 0 1 0 1 0 1 5", {0, 1, 0, 7, 120, 35, 900, 0, 1, 0, 1, 1, 1, 0}, 0.0f},
+        {"full file",
+         "0 1 0 7 120 35 900 0 1 0 1 0 1 5",
+         {0, 1, 0, 7, 120, 35, 900, 0, 1, 0, 1, 1, 1, 0},
+         0.0f},
         {"stops after the level", "1 0 0 4", {1, 0, 0, 4, 77, 88, 5, 6, 2, 0, 0, 1, 0, 1}, 1.0f},
         {"damaged third field", "1 1 x 9 9 9", {1, 1, 0, 3, 77, 88, 5, 6, 2, 0, 0, 1, 0, 1}, 1.0f},
-        {"rated exactly one", "1 0 0 2 0 500 0 0 0 1 0 0 0 1", {1, 0, 0, 2, 0, 500, 0, 0, 0, 1, 0, 1, 0, 1}, 1.0f},
-        {"picture flags any non-zero", "1 0 0 2 0 500 0 0 3 -4 0 0 9 1", {1, 0, 0, 2, 0, 500, 0, 0, 3, 1, 0, 1, 1, 1},
+        {"rated exactly one",
+         "1 0 0 2 0 500 0 0 0 1 0 0 0 1",
+         {1, 0, 0, 2, 0, 500, 0, 0, 0, 1, 0, 1, 0, 1},
+         1.0f},
+        {"picture flags any non-zero",
+         "1 0 0 2 0 500 0 0 3 -4 0 0 9 1",
+         {1, 0, 0, 2, 0, 500, 0, 0, 3, 1, 0, 1, 1, 1},
          1.0f},
         {"number beyond int", "1 0 0 99999999999 5", {1, 0, 0, 3, 77, 88, 5, 6, 2, 0, 0, 1, 0, 1}, 1.0f},
         {"line ends and tabs", "1\n0\t0\r\n12 1 2 3 4 0", {1, 0, 0, 12, 1, 2, 3, 4, 0, 0, 0, 1, 0, 1}, 1.0f},
@@ -154,7 +173,8 @@ TEST_F(SaveFile, ShufflesWithinOneSecondSwapAlike) {
 // The POSIX 48-bit generator, written out from its definition, to check which draws the shuffle makes.
 struct Posix48 {
     std::uint64_t x;
-    explicit Posix48(long seed) : x((static_cast<std::uint64_t>(static_cast<std::uint32_t>(seed)) << 16) | 0x330E) {}
+    explicit Posix48(long seed)
+        : x((static_cast<std::uint64_t>(static_cast<std::uint32_t>(seed)) << 16) | 0x330E) {}
     long next() {
         x = (0x5DEECE66Dull * x + 0xB) & ((1ull << 48) - 1);
         return static_cast<long>(x >> 17);
@@ -165,7 +185,8 @@ TEST_F(SaveFile, ShuffleSwapsEachElementWithADrawBelowIt) {
     for (const long seed : {0L, 1L, 1700000000L}) {
         std::array<int, kPoolSize> expected = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
         Posix48 draws(seed);
-        for (std::size_t i = 1; i < kPoolSize; ++i) std::swap(expected[i], expected[draws.next() % (i + 1)]);
+        for (std::size_t i = 1; i < kPoolSize; ++i)
+            std::swap(expected[i], expected[draws.next() % (i + 1)]);
         std::array<int, kPoolSize> shuffled = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
         srand48(seed);
         shufflePermutation(shuffled);
@@ -192,7 +213,8 @@ TEST_F(SaveFile, SaveThatFailsBeforeTheRenameLeavesTheOldFileWhole) {
         ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(readSaveFile(), old);
     int entries = 0;
-    for ([[maybe_unused]] auto& entry : std::filesystem::directory_iterator(std::filesystem::path(savePath()).parent_path()))
+    for ([[maybe_unused]] auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(savePath()).parent_path()))
         ++entries;
     EXPECT_EQ(entries, 1) << "no temporary file stays behind";
 }

@@ -1,6 +1,6 @@
+#include "WordsFile.h"
 #include "GameStateFixture.h"
 #include "UpperCase.h"
-#include "WordsFile.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -54,7 +54,9 @@ bool isCyrillicCapital(const std::string& letter) {
     return letter.size() == 2 && static_cast<unsigned char>(letter[0]) == 0xD0 &&
            static_cast<unsigned char>(letter[1]) >= 0x90 && static_cast<unsigned char>(letter[1]) <= 0xAF;
 }
-bool isLatinFiller(const std::string& letter) { return letter.size() == 1 && letter[0] >= 'A' && letter[0] <= 'Y'; }
+bool isLatinFiller(const std::string& letter) {
+    return letter.size() == 1 && letter[0] >= 'A' && letter[0] <= 'Y';
+}
 
 struct ExpectedRow {
     std::string word;
@@ -70,7 +72,9 @@ struct WordsCase {
     std::vector<ExpectedRow> rows;
 };
 
-std::string repeated(char c, std::size_t n) { return std::string(n, c); }
+std::string repeated(char c, std::size_t n) {
+    return std::string(n, c);
+}
 
 /// A record line padded with blanks to exactly `bytes` bytes before its line feed.
 std::string paddedLine(const std::string& record, std::size_t bytes) {
@@ -93,14 +97,24 @@ TEST_F(WordsFile, EachLanguageBuildsItsPools) {
          "fr",
          "café cafébdghijklmno p1 p2 p3 p4\n",
          {{"CAFÉ", 4, {"C", "A", "F", "É", "B", "D", "G", "H", "I", "J", "K", "L", "M", "N"}}}},
-        {"french short field gets fillers", "fr", "été étéx p1 p2 p3 p4\n", {{"ÉTÉ", 3, {"É", "T", "É", "X"}}}},
-        {"english short field", "en", "cat catxyz p1 p2 p3 p4\n", {{"CAT", 3, {"C", "A", "T", "X", "Y", "Z"}}}},
+        {"french short field gets fillers",
+         "fr",
+         "été étéx p1 p2 p3 p4\n",
+         {{"ÉTÉ", 3, {"É", "T", "É", "X"}}}},
+        {"english short field",
+         "en",
+         "cat catxyz p1 p2 p3 p4\n",
+         {{"CAT", 3, {"C", "A", "T", "X", "Y", "Z"}}}},
         {"english long field takes fourteen bytes",
          "us",
          "cat catxyzbdefghijkl p1 p2 p3 p4\n",
          {{"CAT", 3, {"C", "A", "T", "X", "Y", "Z", "B", "D", "E", "F", "G", "H", "I", "J"}}}},
         {"english star keeps the word's letters", "au", "dog * p1 p2 p3 p4\n", {{"DOG", 3, {"D", "O", "G"}}}},
-        {"byte-order mark", "en", "\xEF\xBB\xBF" "cat catxyz p1 p2 p3 p4\n", {{"CAT", 3, {"C", "A", "T", "X", "Y", "Z"}}}},
+        {"byte-order mark",
+         "en",
+         "\xEF\xBB\xBF"
+         "cat catxyz p1 p2 p3 p4\n",
+         {{"CAT", 3, {"C", "A", "T", "X", "Y", "Z"}}}},
         {"last line without line feed is lost",
          "en",
          "cat catxyz p1 p2 p3 p4\ndog dogxyz p1 p2 p3 p4",
@@ -173,14 +187,16 @@ TEST_F(WordsFile, FillersAreDrawnOnePerOpenPositionInFileOrder) {
         readWordsFile(row.text, poolRuleForLanguage(row.language), table);
         const long afterReading = lrand48();
         srand48(99);
-        for (int i = 0; i < row.draws; ++i) lrand48();
+        for (int i = 0; i < row.draws; ++i)
+            lrand48();
         EXPECT_EQ(afterReading, lrand48()) << row.language;
     }
 }
 
 TEST_F(WordsFile, ReadingStopsWhenTheTableIsFull) {
     std::string text;
-    for (int i = 0; i < 2001; ++i) text += "cat catxyzbdefghijkl p" + std::to_string(i) + " p2 p3 p4\n";
+    for (int i = 0; i < 2001; ++i)
+        text += "cat catxyzbdefghijkl p" + std::to_string(i) + " p2 p3 p4\n";
     loadWords("en", text);
     EXPECT_EQ(G::wordsLoaded, 2000);
     EXPECT_EQ(game().words[1999].images[0], "p1999");
@@ -198,7 +214,8 @@ TEST_F(WordsFile, DownloadedFileWinsOverTheShippedOneAndNoFileKeepsTheTable) {
 }
 
 TEST_F(WordsFile, RowsAreFoundByLevel) {
-    for (int i = 0; i < 6; ++i) game().words[i].word = "W" + std::to_string(i);
+    for (int i = 0; i < 6; ++i)
+        game().words[i].word = "W" + std::to_string(i);
     const struct {
         int level;
         std::string current;

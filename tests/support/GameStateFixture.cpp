@@ -28,7 +28,8 @@ void resetClassWideState() {
     G::guessLettersCount = 0;
     G::openedLetters.fill(-1);
     G::lettersVisible.fill(1);
-    for (int i = 0; i < 14; ++i) G::letterNodeShuffle[i] = G::letterRemoves[i] = i;
+    for (int i = 0; i < 14; ++i)
+        G::letterNodeShuffle[i] = G::letterRemoves[i] = i;
     G::letterNodeFixed = 13;
     G::removedLetter = 0;
     G::restore = false;
@@ -48,13 +49,16 @@ void GameStateTest::SetUp() {
     GameManager& state = game();
     state.words.fill(WordData{});
     state.slotTags.fill(-1);
-    for (std::string& letter : state.slotLetters) letter.clear();
+    for (std::string& letter : state.slotLetters)
+        letter.clear();
     std::strcpy(state.language, "en");
     stage::FileUtils::shared().setWritablePath(data_.path());
     stage::SoundEngine::shared().setEffectsVolume(1.0f);
 }
 
-void GameStateTest::TearDown() { stage::SoundEngine::shared().setEffectsVolume(1.0f); }
+void GameStateTest::TearDown() {
+    stage::SoundEngine::shared().setEffectsVolume(1.0f);
+}
 
 void GameStateTest::writeSaveFile(const std::string& text) const {
     std::ofstream(savePath(), std::ios::binary) << text;

@@ -11,7 +11,7 @@
 namespace testing_support {
 
 class GameStateTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -22,7 +22,7 @@ protected:
     /// Installs `text` as the downloaded words file of `language` and reads it into the table.
     void loadWords(const char* language, const std::string& text);
 
-private:
+  private:
     ScratchFolder data_;
 };
 
