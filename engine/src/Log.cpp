@@ -13,9 +13,10 @@ struct LogState {
     LogSink sink;
     bool quiet = false;
 };
+// Never destroyed: other threads may still log while the process exits.
 LogState& state() {
-    static LogState s;
-    return s;
+    static auto* s = new LogState;
+    return *s;
 }
 char levelLetter(LogLevel level) {
     switch (level) {

@@ -6,13 +6,14 @@
 namespace stage {
 
 namespace {
+// Never destroyed: a worker thread (an HTTP transfer) may still post while the process exits.
 std::mutex& queueMutex() {
-    static std::mutex mutex;
-    return mutex;
+    static auto* mutex = new std::mutex;
+    return *mutex;
 }
 std::vector<std::function<void()>>& pending() {
-    static std::vector<std::function<void()>> work;
-    return work;
+    static auto* work = new std::vector<std::function<void()>>;
+    return *work;
 }
 } // namespace
 
