@@ -1,0 +1,105 @@
+package org.morvenix.desktop;
+
+import java.util.concurrent.BlockingQueue;
+import java.util.concurrent.LinkedBlockingQueue;
+import java.util.concurrent.TimeUnit;
+import org.morvenix.lexiview_int.LexiviewRenderer;
+
+/**
+ * The renderer thread of a phone, on the desktop: it owns every call into the library. Input from the
+ * window is queued to it and runs between frames; frames are paced at 60 a second. While paused
+ * (window iconified) it draws nothing and only waits for queued work, such as the resume.
+ */
+final class FrameLoop implements Runnable {
+    private static final long FRAME_NANOS = TimeUnit.SECONDS.toNanos(1) / 60;
+
+    private final int width;
+    private final int height;
+    private final FrameView view;
+    private final Runnable onEnded;
+    private final BlockingQueue<Runnable> queued = new LinkedBlockingQueue<>();
+    private final int[] pixels;
+    private boolean paused; // loop thread only
+    private volatile boolean stopping;
+
+    FrameLoop(int width, int height, FrameView view, Runnable onEnded) {
+        this.width = width;
+        this.height = height;
+        this.view = view;
+        this.onEnded = onEnded;
+        this.pixels = new int[width * height];
+    }
+
+    /** Runs `call` on the loop thread before the next frame. Any thread. */
+    void post(Runnable call) { queued.add(call); }
+
+    void pause() {
+        post(() -> {
+            if (paused) return;
+            paused = true;
+            LexiviewRenderer.nativeOnPause();
+        });
+    }
+
+    void resume() {
+        post(() -> {
+            if (!paused) return;
+            paused = false;
+            LexiviewRenderer.nativeOnResume();
+        });
+    }
+
+    void stop() {
+        stopping = true;
+        post(() -> {});
+    }
+
+    @Override
+    public void run() {
+        LexiviewRenderer.nativeInit(width, height);
+        long next = System.nanoTime();
+        while (!stopping) {
+            runQueued();
+            if (paused) {
+                waitForWork();
+                next = System.nanoTime();
+                continue;
+            }
+            drawFrame();
+            if (LexiviewRenderer.nativeHasEnded()) {
+                onEnded.run();
+                return;
+            }
+            next += FRAME_NANOS;
+            sleepUntil(next);
+        }
+    }
+
+    private void drawFrame() {
+        if (LexiviewRenderer.nativeRender() && LexiviewRenderer.nativeCopyFrame(pixels, width, height)) {
+            view.show(pixels);
+        }
+    }
+
+    private void runQueued() {
+        for (Runnable call; (call = queued.poll()) != null; ) call.run();
+    }
+
+    private void waitForWork() {
+        try {
+            queued.take().run();
+        } catch (InterruptedException interrupted) {
+            stopping = true;
+        }
+    }
+
+    private void sleepUntil(long deadline) {
+        long wait = deadline - System.nanoTime();
+        if (wait <= 0) return;
+        try {
+            TimeUnit.NANOSECONDS.sleep(wait);
+        } catch (InterruptedException interrupted) {
+            stopping = true;
+        }
+    }
+}

@@ -1,0 +1,64 @@
+package org.morvenix.desktop;
+
+import java.awt.Color;
+import java.awt.Dimension;
+import java.awt.Graphics;
+import java.awt.Graphics2D;
+import java.awt.Rectangle;
+import java.awt.RenderingHints;
+import java.awt.geom.Point2D;
+import java.awt.image.BufferedImage;
+import javax.swing.JComponent;
+
+/**
+ * Shows the library's frame buffer, scaled to the window with its aspect kept (black bars where the
+ * window's shape differs), and maps window points back to frame pixels for touches.
+ */
+final class FrameView extends JComponent {
+    private static final long serialVersionUID = 1L;
+
+    private final BufferedImage frame;
+
+    FrameView(int width, int height) {
+        frame = new BufferedImage(width, height, BufferedImage.TYPE_INT_ARGB);
+        setPreferredSize(new Dimension(width, height));
+        setFocusable(true);
+    }
+
+    /** Takes a new frame (width × height ARGB pixels). Any thread. */
+    void show(int[] argb) {
+        synchronized (frame) {
+            frame.setRGB(0, 0, frame.getWidth(), frame.getHeight(), argb, 0, frame.getWidth());
+        }
+        repaint();
+    }
+
+    /** The frame pixel under a window point, kept inside the frame. */
+    Point2D.Float toFrame(int x, int y) {
+        Rectangle area = frameArea();
+        float fx = (x - area.x) * frame.getWidth() / (float) area.width;
+        float fy = (y - area.y) * frame.getHeight() / (float) area.height;
+        return new Point2D.Float(clamp(fx, frame.getWidth()), clamp(fy, frame.getHeight()));
+    }
+
+    @Override
+    protected void paintComponent(Graphics graphics) {
+        Graphics2D g = (Graphics2D) graphics;
+        g.setColor(Color.BLACK);
+        g.fillRect(0, 0, getWidth(), getHeight());
+        g.setRenderingHint(RenderingHints.KEY_INTERPOLATION, RenderingHints.VALUE_INTERPOLATION_BILINEAR);
+        Rectangle area = frameArea();
+        synchronized (frame) {
+            g.drawImage(frame, area.x, area.y, area.width, area.height, null);
+        }
+    }
+
+    private Rectangle frameArea() {
+        double scale = Math.min(getWidth() / (double) frame.getWidth(), getHeight() / (double) frame.getHeight());
+        int w = Math.max(1, (int) Math.round(frame.getWidth() * scale));
+        int h = Math.max(1, (int) Math.round(frame.getHeight() * scale));
+        return new Rectangle((getWidth() - w) / 2, (getHeight() - h) / 2, w, h);
+    }
+
+    private static float clamp(float value, int size) { return Math.max(0f, Math.min(value, size - 1f)); }
+}
