@@ -1,3 +1,5 @@
+#include "EventHandler.h"
+#include "GameManager.h"
 #include "TestJvm.h"
 #include "TestPaths.h"
 
@@ -198,6 +200,40 @@ TEST_F(Store, WithoutASecretCoinsLastForTheRunAndNothingIsWritten) {
     settle();
     EXPECT_EQ(StoreService::itemBalance("currency_money"), 1000);
     EXPECT_FALSE(std::filesystem::exists(balanceFile()));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Store, ABoughtPackReachesTheGamesCoinsOnlyWhenTheMainThreadDrains) {
+    EventHandler game;
+    StoreService::setEventHandler(&game);
+    GameManager::moneyVendra = 0;
+
+    StoreService::buyMarketItem("org.morvenix.lexiview.money_15000");
+    flushStoreEvents();
+    EXPECT_EQ(GameManager::moneyVendra, 0);
+
+    stage::MainThreadQueue::drain();
+    EXPECT_EQ(GameManager::moneyVendra, 15000);
+}
+
+TEST_F(Store, ACancelledPurchaseLogsTheGamesLine) {
+    EventHandler game;
+    StoreService::setEventHandler(&game);
+    callStaticWithText(kSupport, "answerPurchases", "cancel");
+    std::vector<std::string> lines;
+    stage::setLogSink(
+        [&](stage::LogLevel level, std::string_view tag, std::string_view message) {
+            if (level == stage::LogLevel::Error)
+                lines.push_back(std::string(tag) + ": " + std::string(message));
+        },
+        true);
+    StoreService::buyMarketItem("org.morvenix.lexiview.money_1000");
+    settle();
+    stage::setLogSink({});
+    EXPECT_EQ(lines, (std::vector<std::string>{"VENDRA JNI: Market purchase cancelled by user!"}));
 }
 
 } // namespace
