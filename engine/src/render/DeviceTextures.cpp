@@ -1,0 +1,47 @@
+#include "render/DeviceTextures.h"
+
+#include "stage/Log.h"
+#include "stage/Texture.h"
+
+#include <SDL2/SDL.h>
+#include <algorithm>
+#include <vector>
+
+namespace stage::render {
+
+namespace {
+std::vector<DeviceTextures*>& liveSets() {
+    static std::vector<DeviceTextures*> sets;
+    return sets;
+}
+} // namespace
+
+DeviceTextures::DeviceTextures(SDL_Renderer* renderer) : renderer_(renderer) { liveSets().push_back(this); }
+
+DeviceTextures::~DeviceTextures() {
+    std::erase(liveSets(), this);
+    for (auto& [id, copy] : copies_) SDL_DestroyTexture(copy);
+}
+
+SDL_Texture* DeviceTextures::find(const Texture& texture) {
+    if (auto found = copies_.find(texture.id()); found != copies_.end()) return found->second;
+    SDL_Texture* copy = SDL_CreateTextureFromSurface(renderer_, texture.surface());
+    if (!copy) {
+        STAGE_LOG_ERROR("Render", "cannot upload texture %s: %s", texture.name().c_str(), SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    copies_.emplace(texture.id(), copy);
+    return copy;
+}
+
+void DeviceTextures::forgetEverywhere(std::uint64_t textureId) {
+    for (DeviceTextures* set : liveSets()) {
+        if (auto found = set->copies_.find(textureId); found != set->copies_.end()) {
+            SDL_DestroyTexture(found->second);
+            set->copies_.erase(found);
+        }
+    }
+}
+
+} // namespace stage::render

@@ -1,0 +1,87 @@
+// Text pictures: glyphs inside the box, placed by the alignments, for Latin-1 and Cyrillic alike.
+
+#include "render/TextRaster.h"
+
+#include "TestFonts.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using stage::TextAlignment;
+using stage::VerticalTextAlignment;
+using stage::render::TextLayout;
+
+struct InkBox {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+    bool empty() const { return right < 0; }
+};
+
+InkBox inkOf(SDL_Surface* picture) {
+    InkBox box;
+    for (int y = 0; y < picture->h; ++y) {
+        const auto* row = static_cast<const Uint32*>(picture->pixels) + y * picture->pitch / 4;
+        for (int x = 0; x < picture->w; ++x) {
+            if ((row[x] >> 24) < 128) continue;
+            box.left = std::min(box.left, x), box.right = std::max(box.right, x);
+            box.top = std::min(box.top, y), box.bottom = std::max(box.bottom, y);
+        }
+    }
+    return box;
+}
+
+TEST(TextRaster, AlignmentPlacesTheInkInTheBox) {
+    struct Row {
+        TextAlignment horizontal;
+        VerticalTextAlignment vertical;
+        bool nearLeft, nearRight, nearTop, nearBottom;
+    };
+    const Row rows[] = {
+        {TextAlignment::Left, VerticalTextAlignment::Top, true, false, true, false},
+        {TextAlignment::Right, VerticalTextAlignment::Bottom, false, true, false, true},
+        {TextAlignment::Center, VerticalTextAlignment::Center, false, false, false, false},
+    };
+    for (const Row& row : rows) {
+        TextLayout layout{testing_support::labelFontPath(), 20, 200, 100, row.horizontal, row.vertical};
+        SDL_Surface* picture = stage::render::rasteriseText("Été", layout);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->w, 200);
+        EXPECT_EQ(picture->h, 100);
+        const InkBox ink = inkOf(picture);
+        ASSERT_FALSE(ink.empty());
+        EXPECT_EQ(ink.left < 10, row.nearLeft);
+        EXPECT_EQ(ink.right > 190, row.nearRight);
+        EXPECT_EQ(ink.top < 15, row.nearTop);
+        EXPECT_EQ(ink.bottom > 85, row.nearBottom);
+        if (!row.nearLeft && !row.nearRight) {
+            EXPECT_NEAR((ink.left + ink.right) / 2, 100, 6);
+        }
+        if (!row.nearTop && !row.nearBottom) {
+            EXPECT_NEAR((ink.top + ink.bottom) / 2, 50, 8);
+        }
+        SDL_FreeSurface(picture);
+    }
+}
+
+TEST(TextRaster, LongCyrillicTextWrapsInsideTheBoxWidth) {
+    TextLayout layout{testing_support::labelFontPath(), 16, 90, 0, TextAlignment::Left, VerticalTextAlignment::Top};
+    SDL_Surface* oneLine = stage::render::rasteriseText("ПРИВЕТ", layout);
+    SDL_Surface* wrapped = stage::render::rasteriseText("ПРИВЕТ ПРИВЕТ ПРИВЕТ", layout);
+    SDL_Surface* unbreakable = stage::render::rasteriseText("ПРИВЕТПРИВЕТПРИВЕТ", layout);
+    ASSERT_TRUE(oneLine && wrapped && unbreakable);
+    EXPECT_EQ(wrapped->w, 90);
+    EXPECT_GE(wrapped->h, 3 * oneLine->h - 4);
+    EXPECT_GE(unbreakable->h, 2 * oneLine->h - 2);
+    EXPECT_LE(inkOf(unbreakable).right, 89);
+    for (SDL_Surface* picture : {oneLine, wrapped, unbreakable}) SDL_FreeSurface(picture);
+}
+
+TEST(TextRaster, EmptyTextOrMissingFontGivesNoPicture) {
+    TextLayout layout{testing_support::labelFontPath(), 16};
+    EXPECT_EQ(stage::render::rasteriseText("", layout), nullptr);
+    layout.fontFile = "/nonexistent/font.ttf";
+    EXPECT_EQ(stage::render::rasteriseText("text", layout), nullptr);
+}
+
+} // namespace
