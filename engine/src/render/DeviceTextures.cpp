@@ -10,9 +10,10 @@
 namespace stage::render {
 
 namespace {
+// Never destroyed: textures held by statics may go after everything else at exit.
 std::vector<DeviceTextures*>& liveSets() {
-    static std::vector<DeviceTextures*> sets;
-    return sets;
+    static auto* sets = new std::vector<DeviceTextures*>;
+    return *sets;
 }
 } // namespace
 

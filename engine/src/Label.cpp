@@ -1,0 +1,101 @@
+#include "stage/Label.h"
+
+#include "render/TextRaster.h"
+#include "stage/Director.h"
+#include "stage/DrawContext.h"
+#include "stage/FileUtils.h"
+
+#include <cmath>
+
+namespace stage {
+
+namespace {
+int toPixels(float points, float factor) { return static_cast<int>(std::lround(points * factor)); }
+
+bool sameLook(const LabelStyle& a, const LabelStyle& b) {
+    return a.fontFile == b.fontFile && a.fontSize == b.fontSize && a.dimensions == b.dimensions &&
+           a.horizontal == b.horizontal && a.vertical == b.vertical;
+}
+} // namespace
+
+Label* Label::create(const std::string& text, const LabelStyle& style) {
+    auto* label = new Label();
+    label->autorelease();
+    label->text_ = text;
+    label->style_ = style;
+    label->refresh();
+    return label;
+}
+
+void Label::setString(const std::string& text) {
+    if (text == text_) return;
+    text_ = text;
+    refresh();
+}
+
+void Label::setStyle(const LabelStyle& style) {
+    if (sameLook(style, style_)) return;
+    style_ = style;
+    refresh();
+}
+
+void Label::setFontFile(const std::string& fontFile) {
+    LabelStyle style = style_;
+    style.fontFile = fontFile;
+    setStyle(style);
+}
+
+void Label::setFontSize(float points) {
+    LabelStyle style = style_;
+    style.fontSize = points;
+    setStyle(style);
+}
+
+void Label::setDimensions(Size box) {
+    LabelStyle style = style_;
+    style.dimensions = box;
+    setStyle(style);
+}
+
+void Label::setHorizontalAlignment(TextAlignment alignment) {
+    LabelStyle style = style_;
+    style.horizontal = alignment;
+    setStyle(style);
+}
+
+void Label::setVerticalAlignment(VerticalTextAlignment alignment) {
+    LabelStyle style = style_;
+    style.vertical = alignment;
+    setStyle(style);
+}
+
+void Label::refresh() {
+    // Drawn at the screen's density so text stays sharp on a 2x screen.
+    const float factor = Director::shared().contentScaleFactor();
+    render::TextLayout layout;
+    layout.fontFile = FileUtils::shared().fullPath(style_.fontFile.empty() ? kDefaultFontFile : style_.fontFile);
+    layout.pixelSize = toPixels(style_.fontSize, factor);
+    layout.boxWidth = toPixels(style_.dimensions.width, factor);
+    layout.boxHeight = toPixels(style_.dimensions.height, factor);
+    layout.horizontal = style_.horizontal;
+    layout.vertical = style_.vertical;
+    SDL_Surface* picture = render::rasteriseText(text_, layout);
+    texture_ = picture ? Texture::fromSurface(picture, "label \"" + text_ + "\"") : RefPtr<Texture>();
+    const Size drawn = texture_ ? Size(static_cast<float>(texture_->pixelWidth()) / factor,
+                                       static_cast<float>(texture_->pixelHeight()) / factor)
+                                : Size();
+    setContentSize(Size(style_.dimensions.width > 0 ? style_.dimensions.width : drawn.width,
+                        style_.dimensions.height > 0 ? style_.dimensions.height : drawn.height));
+    Director::markChanged();
+}
+
+void Label::draw(DrawContext& context) {
+    if (!texture_) return;
+    // The picture has the box's pixel size (or the text's), which is the content size at this density.
+    const float factor = Director::shared().contentScaleFactor();
+    const Rect area(Vec2(), Size(static_cast<float>(texture_->pixelWidth()) / factor,
+                                 static_cast<float>(texture_->pixelHeight()) / factor));
+    context.drawTexture(context.nodeToPixels(*this), *texture_, area, Color4B(displayedColor(), displayedOpacity()));
+}
+
+} // namespace stage

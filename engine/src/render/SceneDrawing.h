@@ -1,0 +1,21 @@
+#pragma once
+// Shared by the frame renderer and the screen capture: how design points land on a buffer, and how a
+// scene or a fade is drawn.
+
+#include "stage/DrawContext.h"
+#include "stage/Geometry.h"
+
+namespace stage {
+class Node;
+}
+
+namespace stage::render {
+
+/// Design points to pixels of a buffer `pixelHeight` pixels high whose top row is y = 0, for a design
+/// area placed at `viewport` (pixels from the bottom left) and scaled by `scaleX`, `scaleY`.
+AffineTransform designToPixels(const Rect& viewport, float scaleX, float scaleY, float pixelHeight);
+
+/// Draws a scene, or a fade as the scene it shows under a veil of its colour.
+void drawSceneOrFade(Node& sceneOrTransition, DrawContext& context);
+
+} // namespace stage::render
