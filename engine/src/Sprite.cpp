@@ -25,6 +25,11 @@ Sprite* Sprite::createWithTexture(Texture* texture) {
     return sprite;
 }
 
+Sprite* Sprite::createWithImage(const Image& image) {
+    RefPtr<Texture> texture = Texture::fromImage(image, "decoded picture");
+    return createWithTexture(texture.get());
+}
+
 void Sprite::setTexture(Texture* texture) {
     texture_ = texture;
     const float factor = Director::shared().contentScaleFactor();

@@ -1,6 +1,7 @@
 #include "stage/Texture.h"
 
 #include "render/DeviceTextures.h"
+#include "stage/Image.h"
 #include "stage/Log.h"
 
 #include <SDL2/SDL.h>
@@ -39,6 +40,18 @@ RefPtr<Texture> Texture::fromFile(const std::string& fullPath) {
         return {};
     }
     return fromSurface(decoded, fullPath);
+}
+
+RefPtr<Texture> Texture::fromImage(const Image& image, std::string name) {
+    if (image.empty()) {
+        STAGE_LOG_ERROR(kTag, "empty picture %s", name.c_str());
+        return {};
+    }
+    // A view of the image's RGBA bytes; fromSurface copies them into a texture of its own.
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.data()), image.width(),
+                                                           image.height(), 32, image.width() * 4,
+                                                           SDL_PIXELFORMAT_RGBA32);
+    return fromSurface(view, std::move(name));
 }
 
 Texture::Texture(SDL_Surface* surface, std::string name)

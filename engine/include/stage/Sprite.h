@@ -12,13 +12,18 @@
 
 namespace stage {
 
+class Image;
+
 class Sprite : public Node {
 public:
     /// A sprite of the image file at `path` (resource-relative or absolute), through the texture cache.
     /// Null, with one log line, when the file cannot be read.
     static Sprite* create(const std::string& path);
-    /// A sprite of a texture already in memory (a downloaded picture); null when `texture` is null.
+    /// A sprite of a texture already in memory; null when `texture` is null.
     static Sprite* createWithTexture(Texture* texture);
+    /// A sprite of a decoded picture (a downloaded one), not shared through the cache; null, with one
+    /// log line, when the image is empty.
+    static Sprite* createWithImage(const Image& image);
     /// An empty sprite, which draws nothing until it gets a texture.
     static Sprite* create();
 

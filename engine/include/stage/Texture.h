@@ -16,6 +16,8 @@ struct SDL_Surface;
 
 namespace stage {
 
+class Image;
+
 class Texture : public Ref {
 public:
     /// Adopts `pixels` (any format; converted to the frame buffer's format). Returns null, with one log
@@ -23,6 +25,8 @@ public:
     static RefPtr<Texture> fromSurface(SDL_Surface* pixels, std::string name);
     /// Decodes an image file (PNG or JPEG) by its full path; null with one log line when it cannot.
     static RefPtr<Texture> fromFile(const std::string& fullPath);
+    /// A copy of a decoded picture (a downloaded one); null with one log line when it is empty.
+    static RefPtr<Texture> fromImage(const Image& image, std::string name);
 
     int pixelWidth() const;
     int pixelHeight() const;
