@@ -200,7 +200,7 @@ void Director::cleanupIfUnused(Scene* scene) {
     // A scene that is still on the stack (pushed over itself, or waiting below) keeps its actions.
     const bool onStack =
         std::any_of(stack_.begin(), stack_.end(), [&](const RefPtr<Scene>& s) { return s == scene; });
-    if (!onStack && scene != running_.get()) scene->cleanup();
+    if (!onStack) scene->cleanup();
 }
 
 void Director::advanceTransition(float dt) {
