@@ -1,5 +1,7 @@
 #include "ActionManager.h"
 
+#include "RemovedEntries.h"
+
 #include <algorithm>
 #include <cassert>
 
@@ -68,12 +70,7 @@ void ActionManager::update(float dt, unsigned long frame) {
 
 void ActionManager::compact() {
     if (updating_) return;
-    // Releasing a target may delete it, and its destructor may come back here: take the list first.
-    std::vector<Entry> gone;
-    auto kept =
-        std::stable_partition(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.removed; });
-    std::move(kept, entries_.end(), std::back_inserter(gone));
-    entries_.erase(kept, entries_.end());
+    eraseRemoved(entries_);
 }
 
 void ActionManager::clear() {

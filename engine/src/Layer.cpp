@@ -1,7 +1,5 @@
 #include "stage/Layer.h"
 
-#include "stage/Director.h"
-
 namespace stage {
 
 Layer* Layer::create() {
@@ -9,9 +7,7 @@ Layer* Layer::create() {
 }
 
 Layer::Layer() {
-    setAnchorPoint({0.5f, 0.5f});
-    setIgnoreAnchorPointForPosition(true);
-    setContentSize(Director::shared().winSize());
+    fillWindow();
 }
 
 void Layer::enableTouches(int priority, bool swallows) {

@@ -80,6 +80,12 @@ void Node::setIgnoreAnchorPointForPosition(bool ignore) {
     Director::markChanged();
 }
 
+void Node::fillWindow() {
+    setAnchorPoint({0.5f, 0.5f});
+    setIgnoreAnchorPointForPosition(true);
+    setContentSize(Director::shared().winSize());
+}
+
 void Node::setContentSize(Size size) {
     contentSize_ = size;
     Director::markChanged();

@@ -1,7 +1,5 @@
 #include "stage/Scene.h"
 
-#include "stage/Director.h"
-
 namespace stage {
 
 Scene* Scene::create() {
@@ -9,9 +7,7 @@ Scene* Scene::create() {
 }
 
 Scene::Scene() {
-    setAnchorPoint({0.5f, 0.5f});
-    setIgnoreAnchorPointForPosition(true);
-    setContentSize(Director::shared().winSize());
+    fillWindow();
 }
 
 } // namespace stage

@@ -1,5 +1,6 @@
 #include "Scheduler.h"
 
+#include "RemovedEntries.h"
 #include "TimeTolerance.h"
 
 #include <algorithm>
@@ -71,11 +72,7 @@ void Scheduler::update(float dt, unsigned long frame) {
 
 void Scheduler::compact() {
     if (updating_) return;
-    std::vector<Timer> gone;
-    auto kept =
-        std::stable_partition(timers_.begin(), timers_.end(), [](const Timer& t) { return !t.removed; });
-    std::move(kept, timers_.end(), std::back_inserter(gone));
-    timers_.erase(kept, timers_.end());
+    eraseRemoved(timers_);
 }
 
 void Scheduler::clear() {

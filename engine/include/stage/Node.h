@@ -172,6 +172,9 @@ class Node : public Ref {
   protected:
     Node();
     ~Node() override;
+    /// Covers the window: content size the window size, placed by its bottom-left corner, turning and
+    /// scaling about its middle (scenes and layers).
+    void fillWindow();
 
   private:
     void insertChild(Node* child);
