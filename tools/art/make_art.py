@@ -13,7 +13,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
-from artkit import assets, menu_pictures, render, sheet, splash, ui_board, ui_buttons, ui_icons, ui_screens  # noqa: E402
+from artkit import assets, menu_pictures, render, sheet, sounds, splash, ui_board, ui_buttons, ui_icons, ui_screens  # noqa: E402
 from artkit.svg import Drawing  # noqa: E402
 
 UI_FOLDER = render.RESOURCES / "ui"
@@ -42,7 +42,11 @@ def make_menu():
     print(f"menu: {menu_pictures.make_all()} pictures")
 
 
-PARTS = {"ui": make_ui, "splash": make_splash, "menu": make_menu, "sheet": make_sheet}
+def make_sounds():
+    print(f"sounds: {sounds.make_all()} effects in Resources/sounds")
+
+
+PARTS = {"ui": make_ui, "splash": make_splash, "menu": make_menu, "sounds": make_sounds, "sheet": make_sheet}
 
 
 def main(names):
