@@ -9,6 +9,7 @@ packages=(
     openjdk-17-jdk-headless
     googletest libgtest-dev libbenchmark-dev
     fonts-dejavu-core python3 xvfb xauth
+    imagemagick librsvg2-bin sox libsox-fmt-mp3  # the art generator in tools/art
 )
 
 missing=()

@@ -17,16 +17,6 @@ class Asset:
 _registry = []
 
 
-def asset(name, width, height, use, group):
-    """Decorator that registers a drawing function as an asset."""
-
-    def register(draw):
-        _registry.append(Asset(name, width, height, draw, use, group))
-        return draw
-
-    return register
-
-
 def add(name, width, height, draw, use, group):
     _registry.append(Asset(name, width, height, draw, use, group))
 

@@ -81,10 +81,6 @@ def heart(colour=P.WHITE):
                 fill=colour)
 
 
-def star(colour=P.WHITE):
-    return path(rounded_star_path(50, 54, 46, 20), fill=colour)
-
-
 def envelope(colour=P.WHITE):
     body = rect(12, 24, 76, 54, r=8, fill=colour)
     flap = path("M16,30 L50,56 L84,30", stroke=P.BLUE_DARK, stroke_width=7, **LINE)
@@ -128,15 +124,5 @@ def remove_letters(colour=P.WHITE):
     return group([gone, kept])
 
 
-def coin_face(ink=P.GOLD_EDGE):
-    """The mark pressed into a coin: a rounded star."""
-    return path(rounded_star_path(50, 51, 26, 12), fill=ink, opacity=0.55)
-
-
 def sparkle(colour=P.WHITE):
     return path("M50,4 Q56,44 96,50 Q56,56 50,96 Q44,56 4,50 Q44,44 50,4 Z", fill=colour)
-
-
-def arrow_right(colour=P.WHITE):
-    return polygon([(30, 22), (74, 50), (30, 78)], fill=colour, stroke=colour, stroke_width=8,
-                   stroke_linejoin="round")

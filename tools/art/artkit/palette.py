@@ -26,26 +26,6 @@ WHITE = "#FFFFFF"
 TEAL = "#2EC4B6"  # sky in pictures, SMS
 TEAL_DARK = "#1B8C82"
 
-# Named colours that the style guide documents, in the order it shows them.
-DOCUMENTED = [
-    ("CREAM", CREAM, "page and tile faces"),
-    ("PEACH", PEACH, "soft backgrounds, panels"),
-    ("SUN", SUN, "highlights, rays"),
-    ("ORANGE", ORANGE, "brand colour, top bar"),
-    ("ORANGE_DARK", ORANGE_DARK, "lips and outlines of orange pieces"),
-    ("CORAL", CORAL, "stickers, warm accent"),
-    ("BROWN", BROWN, "text on light pieces, outlines"),
-    ("BROWN_SOFT", BROWN_SOFT, "secondary text"),
-    ("GREEN", GREEN, "positive buttons, right answer"),
-    ("BLUE", BLUE, "neutral buttons"),
-    ("PURPLE", PURPLE, "hint buttons"),
-    ("GOLD", GOLD, "coins, lit stars"),
-    ("RED", RED, "wrong answer, close"),
-    ("GREY", GREY, "unlit stars"),
-    ("WHITE", WHITE, "text on coloured buttons"),
-]
-
-
 def mix(colour_a, colour_b, amount):
     """Blends two "#RRGGBB" colours; amount 0 gives a, 1 gives b."""
     a = [int(colour_a[i : i + 2], 16) for i in (1, 3, 5)]

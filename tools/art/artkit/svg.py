@@ -50,14 +50,6 @@ class Drawing:
         )
         return f"url(#{fid})"
 
-    def blur(self, amount):
-        fid = self._new_id("b")
-        self._defs.append(
-            f'<filter id="{fid}" x="-50%" y="-50%" width="200%" height="200%">'
-            f'<feGaussianBlur stdDeviation="{amount}"/></filter>'
-        )
-        return f"url(#{fid})"
-
     def clip(self, fragment):
         cid = self._new_id("c")
         self._defs.append(f'<clipPath id="{cid}">{fragment}</clipPath>')

@@ -8,8 +8,11 @@ from .svg import circle, group, path, rect, text, central_y
 
 TILE = (40, 44)  # pool tile: seven in a row of 304 points with 4-point gaps
 SLOT = (34, 40)  # answer slot: eight fill a row of 300 points with 4-point gaps
-PICTURE = 136  # one picture of the 2 x 2 grid; centres lie 136 + 7 points apart
+PICTURE = 120  # one picture of the 2 x 2 grid; centres lie 120 + 7 points apart
 STICKER = PICTURE
+READOUT = (58, 24)  # the top bar's three number pills
+PRICE_TAG = (60, 24)  # the pill on a sticker that holds the price and its coin
+PRICE_TAG_CENTRE_Y = 92
 
 
 def _tile(face, edge, pressed, width, height):
@@ -32,7 +35,7 @@ def _sticker_body(d, curl):
     """
     size = STICKER
     inset, radius = 3, 14
-    fold = 26 + 40 * curl  # length of the corner fold along each edge
+    fold = size * (0.19 + 0.3 * curl)  # length of the corner fold along each edge
     corner = size - inset
     outline = (f"M{inset + radius},{inset} L{corner - radius},{inset} Q{corner},{inset} {corner},{inset + radius} "
                f"L{corner},{corner - fold} L{corner - fold},{corner} L{inset + radius},{corner} "
@@ -52,9 +55,11 @@ def _sticker_body(d, curl):
     d.add(path(outline, fill="none", stroke=darker(P.CORAL, 0.25), stroke_width=1, opacity=0.4))
     # The question mark: the picture under the sticker is still a secret.
     mark = d.shadow(dy=2, blur=0.5, opacity=0.3, colour=P.CORAL_DARK)
-    d.add(text(size / 2, central_y(54, 58), "?", 58, P.WHITE, filter=mark))
+    d.add(text(size / 2, central_y(size * 0.4, size * 0.42), "?", size * 0.42, P.WHITE, filter=mark))
     # The price tag: a cream pill; the layout puts the price label and the coin icon on it.
-    d.add(rect(size / 2 - 32, 92, 64, 26, 13, fill=P.CREAM, stroke=P.CORAL_DARK, stroke_width=1.2))
+    tag_width, tag_height = PRICE_TAG
+    d.add(rect(size / 2 - tag_width / 2, PRICE_TAG_CENTRE_Y - tag_height / 2, tag_width, tag_height, tag_height / 2,
+               fill=P.CREAM, stroke=P.CORAL_DARK, stroke_width=1.2))
     # The lifted corner: paper back with a fold shadow.
     fold_back = d.linear([(0, "#FFFFFF"), (1, "#D8CFC4")], x1=0, y1=0, x2=1, y2=1)
     tip = (corner - fold * 0.95, corner - fold * 0.95)
@@ -114,7 +119,7 @@ def _top_bar(d):
 
 def _readout(d):
     """A dark pill that holds one number of the top bar; the icon sits at its left end."""
-    width, height = 74, 26
+    width, height = READOUT
     d.add(rect(0, 1, width, height - 1, height / 2, fill=P.BROWN, opacity=0.45))
     d.add(rect(0, 0, width, height - 2, height / 2, fill=darker(P.ORANGE_DARK, 0.35), opacity=0.55))
     d.add(rect(1, height * 0.5, width - 2, height * 0.4, height / 3, fill=P.WHITE, opacity=0.08))
@@ -147,11 +152,11 @@ def register():
 
     group_name = "Picture board"
     add("picture_frame", PICTURE + 8, PICTURE + 8, _picture_frame,
-        "frame drawn over a 136 x 136 picture (centred on it), under its sticker", group_name)
+        f"frame drawn over a {PICTURE} x {PICTURE} picture (centred on it), under its sticker", group_name)
     board = 2 * PICTURE + 7 + 16
     add("picture_board", board, board, _picture_board, "tray behind the 2 x 2 grid", group_name)
     add("sticker", STICKER, STICKER, lambda d: _sticker_body(d, 0.0),
-        "price sticker over a covered picture (m_sprite); price tag pill centred at (68, 105)", group_name)
+        f"price sticker over a covered picture (m_sprite); price tag centred at ({STICKER // 2}, {PRICE_TAG_CENTRE_Y})", group_name)
     add("sticker_peel", STICKER, STICKER, lambda d: _sticker_body(d, 1.0),
         "sticker with its corner lifted, for the peel", group_name)
     add("sticker_coin", 18, 18, lambda d: coin(d, 9, 9, 8),
@@ -159,5 +164,5 @@ def register():
 
     group_name = "Top bar"
     add("topbar", 320, 44, _top_bar, "top bar strip across the screen top", group_name)
-    add("topbar_readout", 74, 26, _readout, "pill behind the level, score or coin number", group_name)
+    add("topbar_readout", *READOUT, _readout, "pill behind the level, score or coin number", group_name)
     add("icon_level", 22, 22, _icon_level, "level icon at the left of its readout", group_name)

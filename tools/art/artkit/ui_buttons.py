@@ -9,12 +9,12 @@ GROUP = "Buttons"
 
 # Round symbol buttons: name, glyph, colour, edge colour, size in points, use.
 SYMBOL_BUTTONS = [
-    ("back", icons.back, P.BLUE, P.BLUE_DARK, 36, "top bar: back to the main menu"),
-    ("leaderboard", icons.podium, P.PURPLE, P.PURPLE_DARK, 36, "top bar: leaderboard"),
-    ("store", icons.cart, P.GREEN, P.GREEN_DARK, 36, "top bar: coin store"),
-    ("sound_on", icons.sound_on, P.BLUE, P.BLUE_DARK, 36,
+    ("back", icons.back, P.BLUE, P.BLUE_DARK, 32, "top bar: back to the main menu"),
+    ("leaderboard", icons.podium, P.PURPLE, P.PURPLE_DARK, 32, "top bar: leaderboard"),
+    ("store", icons.cart, P.GREEN, P.GREEN_DARK, 32, "top bar: coin store"),
+    ("sound_on", icons.sound_on, P.BLUE, P.BLUE_DARK, 32,
      "top bar: shown while sound is on (m_soundOffButton; a press mutes)"),
-    ("sound_off", icons.sound_off, P.GREY, P.GREY_DARK, 36,
+    ("sound_off", icons.sound_off, P.GREY, P.GREY_DARK, 32,
      "top bar: shown while sound is off (m_soundOnButton; a press unmutes)"),
     ("hint", icons.bulb, P.PURPLE, P.PURPLE_DARK, 48, "game screen: opens the hint dialog"),
     ("share", icons.share, P.BLUE, P.BLUE_DARK, 48, "game screen: opens the share dialog"),
