@@ -1,6 +1,7 @@
 """Turns drawings into the shipped files: PNG at 1x and 2x, JPEG, and the shell tools that do it."""
 
 import os
+import atexit
 import pathlib
 import shutil
 import subprocess
@@ -18,6 +19,7 @@ TOOLS = {
 }
 
 _work = pathlib.Path(tempfile.mkdtemp(prefix="lexiview-art-"))
+atexit.register(shutil.rmtree, _work, ignore_errors=True)
 
 
 def check_tools():

@@ -4,7 +4,9 @@ Each sound is built from notes (a tone with an envelope), played in sequence or 
 to a modest peak and stored as a short mono MP3.
 """
 
+import atexit
 import pathlib
+import shutil
 import tempfile
 
 from .render import RESOURCES, run
@@ -12,6 +14,7 @@ from .render import RESOURCES, run
 RATE = "44100"
 FOLDER = RESOURCES / "sounds"
 _work = pathlib.Path(tempfile.mkdtemp(prefix="lexiview-sound-"))
+atexit.register(shutil.rmtree, _work, ignore_errors=True)
 _count = 0
 
 # Notes by name, for tunes that read like music.
