@@ -139,4 +139,19 @@ std::optional<std::string> JniSupport::currentRegion() {
     return code;
 }
 
+bool JniSupport::showMessageBox(const std::string& title, const std::string& text) {
+    JniMethodInfo info;
+    if (!findStaticMethod(info, kHostSupportClass, "showMessageBox",
+                          "(Ljava/lang/String;Ljava/lang/String;)V")) {
+        return false;
+    }
+    jstring jtext = newString(info.env, text.c_str());
+    jstring jtitle = newString(info.env, title.c_str());
+    info.env->CallStaticVoidMethod(info.classID, info.methodID, jtext, jtitle);
+    const bool threw = clearPendingException(info.env, "showMessageBox");
+    info.env->DeleteLocalRef(jtext);
+    info.env->DeleteLocalRef(jtitle);
+    return !threw;
+}
+
 } // namespace stage

@@ -66,6 +66,9 @@ class JniSupport {
     /// The device's region code from the host-support class's "getCurrentLanguage", or nothing
     /// when the host cannot tell.
     static std::optional<std::string> currentRegion();
+    /// Shows a message box through the host-support class's "showMessageBox"; false when the host has
+    /// none.
+    static bool showMessageBox(const std::string& title, const std::string& text);
 };
 
 } // namespace stage

@@ -1,9 +1,14 @@
 #include "AdsManager.h"
+#include "FakeStoreBackend.h"
+#include "GameManager.h"
 #include "InterfaceJNI.h"
+#include "RendererEntry.h"
 #include "TestJvm.h"
 
 #include <stage/JniSupport.h>
 #include <stage/Log.h>
+#include <stage/StoreService.h>
+#include <stage/TestHost.h>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -134,6 +139,25 @@ TEST_F(HostBridge, TheRegionComesFromTheHostSupportClass) {
     EXPECT_EQ(stage::JniSupport::currentRegion(), "RU");
     testing_support::setStaticString("org/morvenix/stage/HostSupport", "region", nullptr);
     EXPECT_EQ(stage::JniSupport::currentRegion(), std::nullopt);
+    testing_support::setStaticString("org/morvenix/stage/HostSupport", "region", "GB");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HostBridge, LaunchTakesTheLanguageFromTheHostsRegion) {
+    const std::pair<const char*, const char*> rows[] = {{"RU", "ru"}, {"US", "us"}, {"ru", "en"}};
+    testing_support::FakeStoreBackend::install();
+    for (const auto& [region, language] : rows) {
+        testing_support::setStaticString("org/morvenix/stage/HostSupport", "region", region);
+        stage::TestHost::reset();
+        RendererEntry::surfaceReady(320, 480);
+        EXPECT_STREQ(GameManager::sharedGameManager()->language, language) << region;
+        RendererEntry::shutdown();
+    }
+    stage::TestHost::reset();
+    stage::StoreService::setBackend(nullptr);
     testing_support::setStaticString("org/morvenix/stage/HostSupport", "region", "GB");
 }
 

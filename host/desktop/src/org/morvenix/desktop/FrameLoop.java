@@ -8,7 +8,8 @@ import org.morvenix.lexiview_int.LexiviewRenderer;
 /**
  * The renderer thread of a phone, on the desktop: it owns every call into the library. Input from the
  * window is queued to it and runs between frames; frames are paced at 60 a second. While paused
- * (window iconified) it draws nothing and only waits for queued work, such as the resume.
+ * (window iconified) it draws nothing and only waits for queued work, such as the resume. When the
+ * game ends, or the host asks it to stop, it shuts the game down and calls its `onFinished`.
  */
 final class FrameLoop implements Runnable {
     private static final long FRAME_NANOS = TimeUnit.SECONDS.toNanos(1) / 60;
@@ -16,17 +17,17 @@ final class FrameLoop implements Runnable {
     private final int width;
     private final int height;
     private final FrameView view;
-    private final Runnable onEnded;
+    private final Runnable onFinished;
     private final BlockingQueue<Runnable> queued = new LinkedBlockingQueue<>();
     private final int[] pixels;
     private boolean paused; // loop thread only
     private volatile boolean stopping;
 
-    FrameLoop(int width, int height, FrameView view, Runnable onEnded) {
+    FrameLoop(int width, int height, FrameView view, Runnable onFinished) {
         this.width = width;
         this.height = height;
         this.view = view;
-        this.onEnded = onEnded;
+        this.onFinished = onFinished;
         this.pixels = new int[width * height];
     }
 
@@ -49,10 +50,8 @@ final class FrameLoop implements Runnable {
         });
     }
 
-    void stop() {
-        stopping = true;
-        post(() -> {});
-    }
+    /** Ends the loop after the work queued so far. Any thread. */
+    void stop() { post(() -> stopping = true); }
 
     @Override
     public void run() {
@@ -60,19 +59,19 @@ final class FrameLoop implements Runnable {
         long next = System.nanoTime();
         while (!stopping) {
             runQueued();
+            if (stopping) break;
             if (paused) {
                 waitForWork();
                 next = System.nanoTime();
                 continue;
             }
             drawFrame();
-            if (LexiviewRenderer.nativeHasEnded()) {
-                onEnded.run();
-                return;
-            }
+            if (LexiviewRenderer.nativeHasEnded()) break;
             next += FRAME_NANOS;
             sleepUntil(next);
         }
+        LexiviewRenderer.nativeShutdown();
+        onFinished.run();
     }
 
     private void drawFrame() {

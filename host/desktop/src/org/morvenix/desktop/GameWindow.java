@@ -24,7 +24,7 @@ final class GameWindow {
 
     GameWindow(int width, int height) {
         view = new FrameView(width, height);
-        loop = new FrameLoop(width, height, view, this::close);
+        loop = new FrameLoop(width, height, view, this::exit);
         window.setDefaultCloseOperation(WindowConstants.DO_NOTHING_ON_CLOSE);
         window.add(view);
         window.pack();
@@ -42,9 +42,8 @@ final class GameWindow {
         renderer.start();
     }
 
-    /** Closes the window and ends the host (the game ended, or the player closed the window). Any thread. */
-    void close() {
-        loop.stop();
+    /** The game is over (it ended, or the window was closed): the window goes and the host ends. */
+    private void exit() {
         javax.swing.SwingUtilities.invokeLater(() -> {
             window.dispose();
             System.exit(0);
@@ -88,7 +87,7 @@ final class GameWindow {
             public void windowDeiconified(WindowEvent event) { loop.resume(); }
 
             @Override
-            public void windowClosing(WindowEvent event) { close(); }
+            public void windowClosing(WindowEvent event) { loop.stop(); }
         });
     }
 }

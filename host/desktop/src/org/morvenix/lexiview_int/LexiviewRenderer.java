@@ -31,6 +31,9 @@ public final class LexiviewRenderer {
 
     public static native void nativeOnResume();
 
+    /** The host is closing: the game's application object goes. */
+    public static native void nativeShutdown();
+
     /** The player's data folder as the library's settings give it, ending in '/'. */
     public static native String nativeDataFolder();
 }

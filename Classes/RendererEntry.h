@@ -1,0 +1,33 @@
+#pragma once
+// What the library's entry points do, apart from crossing JNI: the host's surface, frames, input and
+// life cycle, forwarded to the engine and the game. The platform functions wrap each in a catch-all.
+//
+// Coordinates are host pixels, origin top left. Threading: the host's renderer thread (the engine's
+// main thread) for everything.
+
+#include <cstdint>
+
+class RendererEntry {
+  public:
+    /// The surface is ready. First call: sets the frame size, creates the GameApplication and runs it.
+    /// Later calls (the surface was recreated): restore graphics state and post
+    /// "event_come_to_foreground"; nothing new is created.
+    static void surfaceReady(int width, int height);
+    /// Runs one frame; true when the picture changed.
+    static bool frame();
+    /// Copies the last frame (ARGB, top row first) into `pixels`, `width` × `height`; false when there
+    /// is no frame of that size.
+    static bool copyFrame(std::uint32_t* pixels, int width, int height);
+    /// True once the game has ended (the director's end ran).
+    static bool hasEnded();
+
+    static void touchBegan(int id, float x, float y);
+    static void touchMoved(int id, float x, float y);
+    static void touchEnded(int id, float x, float y);
+    static void backKey();
+    static void pause();
+    static void resume();
+
+    /// The host is closing: the application object goes (its destructor unregisters the store receiver).
+    static void shutdown();
+};

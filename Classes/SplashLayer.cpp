@@ -1,0 +1,7 @@
+#include "SplashLayer.h"
+
+SplashLayer* SplashLayer::create() {
+    auto* layer = new SplashLayer();
+    layer->autorelease();
+    return layer;
+}
