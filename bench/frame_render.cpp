@@ -41,27 +41,31 @@ std::vector<PictureSpec> pictureSpecs() {
     std::vector<PictureSpec> specs;
     for (int i = 0; i < 40; ++i) {
         const float degrees = i % 10 == 3 ? 15.0f * static_cast<float>(i / 10 + 1) : 0.0f;
-        specs.push_back({32.0f + static_cast<float>(i % 5) * 64, 30.0f + static_cast<float>(i / 5) * 60, degrees, i % 4});
+        specs.push_back(
+            {32.0f + static_cast<float>(i % 5) * 64, 30.0f + static_cast<float>(i / 5) * 60, degrees, i % 4});
     }
     return specs;
 }
 
 std::vector<LabelSpec> labelSpecs() {
     const char* texts[] = {"Уровень 12", "Été brûlant", "Score 5500", "ПОДСКАЗКА", "Château",
-                           "Münze 30", "Привет!", "Ça va?", "Coins 555", "Ёлка"};
+                           "Münze 30",   "Привет!",     "Ça va?",     "Coins 555", "Ёлка"};
     std::vector<LabelSpec> specs;
-    for (int i = 0; i < 10; ++i) specs.push_back({20.0f + static_cast<float>(i % 2) * 160, 40.0f + static_cast<float>(i) * 44, texts[i]});
+    for (int i = 0; i < 10; ++i)
+        specs.push_back(
+            {20.0f + static_cast<float>(i % 2) * 160, 40.0f + static_cast<float>(i) * 44, texts[i]});
     return specs;
 }
 
 // Four gradient pictures, each its own colour.
 SDL_Surface* makePicture(int index) {
-    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, kPicturePixels, kPicturePixels, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* pixels =
+        SDL_CreateRGBSurfaceWithFormat(0, kPicturePixels, kPicturePixels, 32, SDL_PIXELFORMAT_ARGB8888);
     for (int y = 0; y < kPicturePixels; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch);
         for (int x = 0; x < kPicturePixels; ++x) {
-            row[x] = SDL_MapRGBA(pixels->format, static_cast<Uint8>(x * 2 + index * 60), static_cast<Uint8>(y * 2),
-                                 static_cast<Uint8>(200 - index * 40), 255);
+            row[x] = SDL_MapRGBA(pixels->format, static_cast<Uint8>(x * 2 + index * 60),
+                                 static_cast<Uint8>(y * 2), static_cast<Uint8>(200 - index * 40), 255);
         }
     }
     return pixels;
@@ -77,9 +81,11 @@ void BM_EngineFrame(benchmark::State& state) {
 
     stage::RefPtr<stage::Scene> scene(stage::Scene::create());
     std::vector<stage::RefPtr<stage::Texture>> pictures;
-    for (int i = 0; i < 4; ++i) pictures.push_back(stage::Texture::fromSurface(makePicture(i), "picture"));
+    for (int i = 0; i < 4; ++i)
+        pictures.push_back(stage::Texture::fromSurface(makePicture(i), "picture"));
     for (const PictureSpec& spec : pictureSpecs()) {
-        stage::Sprite* sprite = stage::Sprite::createWithTexture(pictures[static_cast<std::size_t>(spec.picture)].get());
+        stage::Sprite* sprite =
+            stage::Sprite::createWithTexture(pictures[static_cast<std::size_t>(spec.picture)].get());
         sprite->setAnchorPoint(stage::Vec2(0.5f, 0.5f));
         sprite->setPosition(spec.x, spec.y);
         sprite->setRotation(spec.degrees);
@@ -99,7 +105,8 @@ void BM_EngineFrame(benchmark::State& state) {
         renderer.drawFrame(*scene);
         benchmark::DoNotOptimize(renderer.frameBuffer().row(0));
     }
-    state.counters["draw_calls_per_frame"] = static_cast<double>(renderer.drawCalls()) / static_cast<double>(state.iterations());
+    state.counters["draw_calls_per_frame"] =
+        static_cast<double>(renderer.drawCalls()) / static_cast<double>(state.iterations());
 }
 
 // ---- the same quads through plain SDL ------------------------------------------------------------
@@ -112,13 +119,15 @@ struct PlainQuad {
 };
 
 void BM_PlainSdlFrame(benchmark::State& state) {
-    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, kFrameWidth, kFrameHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* frame =
+        SDL_CreateRGBSurfaceWithFormat(0, kFrameWidth, kFrameHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(frame);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 
     // No border: the larger uniform scale, the design area centred.
     const float scale = std::fmax(kFrameWidth / kDesignWidth, kFrameHeight / kDesignHeight);
-    const float left = (kFrameWidth - kDesignWidth * scale) / 2, bottom = (kFrameHeight - kDesignHeight * scale) / 2;
+    const float left = (kFrameWidth - kDesignWidth * scale) / 2,
+                bottom = (kFrameHeight - kDesignHeight * scale) / 2;
     auto screenX = [&](float x) { return left + x * scale; };
     auto screenY = [&](float y) { return kFrameHeight - (bottom + y * scale); };
 
@@ -132,7 +141,9 @@ void BM_PlainSdlFrame(benchmark::State& state) {
     const float side = kPicturePixels / kContentScale * scale;
     for (const PictureSpec& spec : pictureSpecs()) {
         quads.push_back({pictures[static_cast<std::size_t>(spec.picture)],
-                         {screenX(spec.x) - side / 2, screenY(spec.y) - side / 2, side, side}, spec.degrees, true});
+                         {screenX(spec.x) - side / 2, screenY(spec.y) - side / 2, side, side},
+                         spec.degrees,
+                         true});
     }
     TTF_Init();
     TTF_Font* font = TTF_OpenFont(kFont.c_str(), static_cast<int>(kLabelPoints * kContentScale));
@@ -141,10 +152,13 @@ void BM_PlainSdlFrame(benchmark::State& state) {
         const float width = static_cast<float>(text->w) / kContentScale * scale;
         const float height = static_cast<float>(text->h) / kContentScale * scale;
         quads.push_back({SDL_CreateTextureFromSurface(renderer, text),
-                         {screenX(spec.x), screenY(spec.y) - height, width, height}, 0, true});
+                         {screenX(spec.x), screenY(spec.y) - height, width, height},
+                         0,
+                         true});
         SDL_FreeSurface(text);
     }
-    for (const PlainQuad& quad : quads) SDL_SetTextureBlendMode(quad.texture, SDL_BLENDMODE_BLEND);
+    for (const PlainQuad& quad : quads)
+        SDL_SetTextureBlendMode(quad.texture, SDL_BLENDMODE_BLEND);
 
     for (auto _ : state) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -153,8 +167,11 @@ void BM_PlainSdlFrame(benchmark::State& state) {
             SDL_SetTextureColorMod(quad.texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(quad.texture, 255);
             SDL_SetTextureScaleMode(quad.texture, quad.scaled ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-            if (quad.degrees == 0) SDL_RenderCopyF(renderer, quad.texture, nullptr, &quad.target);
-            else SDL_RenderCopyExF(renderer, quad.texture, nullptr, &quad.target, quad.degrees, nullptr, SDL_FLIP_NONE);
+            if (quad.degrees == 0)
+                SDL_RenderCopyF(renderer, quad.texture, nullptr, &quad.target);
+            else
+                SDL_RenderCopyExF(renderer, quad.texture, nullptr, &quad.target, quad.degrees, nullptr,
+                                  SDL_FLIP_NONE);
         }
         SDL_RenderFlush(renderer);
         benchmark::DoNotOptimize(frame->pixels);
@@ -169,18 +186,21 @@ BENCHMARK(BM_PlainSdlFrame)->Unit(benchmark::kMicrosecond);
 
 // Prints the figure that matters after the usual table: engine time over plain SDL time.
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) secondsPerFrame_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs)
+            secondsPerFrame_[run.benchmark_name()] = run.GetAdjustedRealTime();
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        const double engine = secondsPerFrame_["BM_EngineFrame"], plain = secondsPerFrame_["BM_PlainSdlFrame"];
-        if (engine > 0 && plain > 0) std::printf("engine / plain SDL frame time: %.2f (goal <= 1.30)\n", engine / plain);
+        const double engine = secondsPerFrame_["BM_EngineFrame"],
+                     plain = secondsPerFrame_["BM_PlainSdlFrame"];
+        if (engine > 0 && plain > 0)
+            std::printf("engine / plain SDL frame time: %.2f (goal <= 1.30)\n", engine / plain);
     }
 
-private:
+  private:
     std::map<std::string, double> secondsPerFrame_;
 };
 

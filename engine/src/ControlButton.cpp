@@ -85,7 +85,8 @@ void ControlButton::layOut() {
     title_->setString(titleForState(now));
     Sprite* background = backgroundForState(now);
     Size size = preferredSize_;
-    if (size.width <= 0 || size.height <= 0) size = background ? background->contentSize() : title_->contentSize();
+    if (size.width <= 0 || size.height <= 0)
+        size = background ? background->contentSize() : title_->contentSize();
     setContentSize(size);
     for (const RefPtr<Sprite>& held : backgrounds_) {
         if (!held) continue;
@@ -93,7 +94,8 @@ void ControlButton::layOut() {
         held->setAnchorPoint(Vec2());
         held->setPosition(Vec2());
         const Size own = held->contentSize();
-        held->setScale(own.width > 0 ? size.width / own.width : 1, own.height > 0 ? size.height / own.height : 1);
+        held->setScale(own.width > 0 ? size.width / own.width : 1,
+                       own.height > 0 ? size.height / own.height : 1);
     }
     title_->setPosition(Vec2(size.width / 2, size.height / 2));
 }

@@ -15,7 +15,9 @@ render::PixelQuad cornersOf(const AffineTransform& toPixels, const Rect& area) {
             pixel(area.minX(), area.maxY())};
 }
 
-render::Rgba rgba(Color4B colour) { return {colour.r, colour.g, colour.b, colour.a}; }
+render::Rgba rgba(Color4B colour) {
+    return {colour.r, colour.g, colour.b, colour.a};
+}
 } // namespace
 
 DrawContext::DrawContext(render::Canvas& canvas, const AffineTransform& designToPixels)

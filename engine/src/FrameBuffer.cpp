@@ -5,9 +5,15 @@
 
 namespace stage {
 
-int FrameBuffer::width() const { return surface_ ? surface_->w : 0; }
-int FrameBuffer::height() const { return surface_ ? surface_->h : 0; }
-int FrameBuffer::pitch() const { return surface_ ? surface_->pitch : 0; }
+int FrameBuffer::width() const {
+    return surface_ ? surface_->w : 0;
+}
+int FrameBuffer::height() const {
+    return surface_ ? surface_->h : 0;
+}
+int FrameBuffer::pitch() const {
+    return surface_ ? surface_->pitch : 0;
+}
 
 const std::uint32_t* FrameBuffer::row(int y) const {
     assert(surface_ && y >= 0 && y < surface_->h);

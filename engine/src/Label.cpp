@@ -10,7 +10,9 @@
 namespace stage {
 
 namespace {
-int toPixels(float points, float factor) { return static_cast<int>(std::lround(points * factor)); }
+int toPixels(float points, float factor) {
+    return static_cast<int>(std::lround(points * factor));
+}
 
 bool sameLook(const LabelStyle& a, const LabelStyle& b) {
     return a.fontFile == b.fontFile && a.fontSize == b.fontSize && a.dimensions == b.dimensions &&
@@ -73,7 +75,8 @@ void Label::refresh() {
     // Drawn at the screen's density so text stays sharp on a 2x screen.
     const float factor = Director::shared().contentScaleFactor();
     render::TextLayout layout;
-    layout.fontFile = FileUtils::shared().fullPath(style_.fontFile.empty() ? kDefaultFontFile : style_.fontFile);
+    layout.fontFile =
+        FileUtils::shared().fullPath(style_.fontFile.empty() ? kDefaultFontFile : style_.fontFile);
     layout.pixelSize = toPixels(style_.fontSize, factor);
     layout.boxWidth = toPixels(style_.dimensions.width, factor);
     layout.boxHeight = toPixels(style_.dimensions.height, factor);
@@ -95,7 +98,8 @@ void Label::draw(DrawContext& context) {
     const float factor = Director::shared().contentScaleFactor();
     const Rect area(Vec2(), Size(static_cast<float>(texture_->pixelWidth()) / factor,
                                  static_cast<float>(texture_->pixelHeight()) / factor));
-    context.drawTexture(context.nodeToPixels(*this), *texture_, area, Color4B(displayedColor(), displayedOpacity()));
+    context.drawTexture(context.nodeToPixels(*this), *texture_, area,
+                        Color4B(displayedColor(), displayedOpacity()));
 }
 
 } // namespace stage

@@ -27,7 +27,8 @@ MenuItemImage* Menu::itemAt(Vec2 worldPoint) const {
     const auto& items = children();
     for (auto child = items.rbegin(); child != items.rend(); ++child) {
         auto* item = dynamic_cast<MenuItemImage*>(*child);
-        if (item && item->isVisible() && item->isEnabled() && item->containsWorldPoint(worldPoint)) return item;
+        if (item && item->isVisible() && item->isEnabled() && item->containsWorldPoint(worldPoint))
+            return item;
     }
     return nullptr;
 }

@@ -3,7 +3,9 @@
 namespace stage {
 
 namespace {
-Sprite* optionalImage(const std::string& file) { return file.empty() ? nullptr : Sprite::create(file); }
+Sprite* optionalImage(const std::string& file) {
+    return file.empty() ? nullptr : Sprite::create(file);
+}
 } // namespace
 
 MenuItemImage::MenuItemImage() {
@@ -47,8 +49,12 @@ void MenuItemImage::setNormalImage(Sprite* image) {
     setContentSize(image ? image->contentSize() : Size());
 }
 
-void MenuItemImage::setSelectedImage(Sprite* image) { replaceImage(selectedImage_, image); }
-void MenuItemImage::setDisabledImage(Sprite* image) { replaceImage(disabled_, image); }
+void MenuItemImage::setSelectedImage(Sprite* image) {
+    replaceImage(selectedImage_, image);
+}
+void MenuItemImage::setDisabledImage(Sprite* image) {
+    replaceImage(disabled_, image);
+}
 
 void MenuItemImage::setEnabled(bool enabled) {
     enabled_ = enabled;
@@ -79,8 +85,10 @@ bool MenuItemImage::containsWorldPoint(Vec2 worldPoint) const {
 
 void MenuItemImage::showCurrentImage() {
     Sprite* shown = normal_.get();
-    if (!enabled_ && disabled_) shown = disabled_.get();
-    else if (selected_ && selectedImage_) shown = selectedImage_.get();
+    if (!enabled_ && disabled_)
+        shown = disabled_.get();
+    else if (selected_ && selectedImage_)
+        shown = selectedImage_.get();
     for (Sprite* image : {normal_.get(), selectedImage_.get(), disabled_.get()}) {
         if (image) image->setVisible(image == shown);
     }

@@ -17,7 +17,8 @@ constexpr int kDotPixels = 32;
 // A white disc whose alpha falls off towards the rim; made once and kept for the process.
 Texture* softDot() {
     static Texture* dot = [] {
-        SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, kDotPixels, kDotPixels, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* pixels =
+            SDL_CreateRGBSurfaceWithFormat(0, kDotPixels, kDotPixels, 32, SDL_PIXELFORMAT_ARGB8888);
         const float radius = kDotPixels / 2.0f;
         for (int y = 0; y < kDotPixels; ++y) {
             auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch);
@@ -38,7 +39,9 @@ std::uint8_t mix(std::uint8_t from, std::uint8_t to, float t) {
     return static_cast<std::uint8_t>(std::lround(from + (to - from) * t));
 }
 
-std::uint8_t times(std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(a * b / 255); }
+std::uint8_t times(std::uint8_t a, std::uint8_t b) {
+    return static_cast<std::uint8_t>(a * b / 255);
+}
 } // namespace
 
 ParticleEmitter* ParticleEmitter::create(const ParticleOptions& options) {
@@ -46,7 +49,8 @@ ParticleEmitter* ParticleEmitter::create(const ParticleOptions& options) {
     if (options.textureFile.empty()) {
         texture = softDot();
     } else {
-        texture = TextureCache::shared().textureForFile(options.textureFile, Director::shared().contentScaleFactor());
+        texture = TextureCache::shared().textureForFile(options.textureFile,
+                                                        Director::shared().contentScaleFactor());
         if (!texture) return nullptr;
     }
     auto* emitter = new ParticleEmitter();
@@ -66,7 +70,9 @@ void ParticleEmitter::start() {
     Director::markChanged();
 }
 
-void ParticleEmitter::stop() { emitting_ = false; }
+void ParticleEmitter::stop() {
+    emitting_ = false;
+}
 
 void ParticleEmitter::reset() {
     particles_.clear();
@@ -100,7 +106,8 @@ void ParticleEmitter::advance(Particle& particle, float dt) const {
 }
 
 void ParticleEmitter::update(float dt) {
-    for (Particle& particle : particles_) advance(particle, dt);
+    for (Particle& particle : particles_)
+        advance(particle, dt);
     std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
     if (emitting_) {
         emittedFor_ += dt;

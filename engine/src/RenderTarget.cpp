@@ -13,11 +13,13 @@ namespace {
 Image imageOf(const SDL_Surface& argb) {
     Image image(argb.w, argb.h);
     for (int y = 0; y < argb.h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb.pixels) + y * argb.pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb.pixels) + y * argb.pitch);
         for (int x = 0; x < argb.w; ++x) {
             const Uint32 p = row[x];
-            image.setPixel(x, y, {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
-                                  static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(p >> 24)});
+            image.setPixel(x, y,
+                           {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+                            static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(p >> 24)});
         }
     }
     return image;
@@ -37,7 +39,8 @@ std::optional<Image> captureToImage(Node& sceneOrTransition, const RenderTargetO
     canvas->clear({options.background.r, options.background.g, options.background.b, 255});
     const float scaleX = static_cast<float>(width) / window.width;
     const float scaleY = static_cast<float>(height) / window.height;
-    DrawContext context(*canvas, render::designToPixels(Rect(0, 0, 0, 0), scaleX, scaleY, static_cast<float>(height)));
+    DrawContext context(*canvas,
+                        render::designToPixels(Rect(0, 0, 0, 0), scaleX, scaleY, static_cast<float>(height)));
     render::drawSceneOrFade(sceneOrTransition, context);
     canvas->finish();
     return imageOf(*canvas->surface());

@@ -38,6 +38,8 @@ FrameBuffer SoftwareRenderer::frameBuffer() const {
     return canvas_ && framesDrawn_ > 0 ? FrameBuffer(canvas_->surface()) : FrameBuffer();
 }
 
-int SoftwareRenderer::drawCalls() const { return canvas_ ? canvas_->counts().total() : 0; }
+int SoftwareRenderer::drawCalls() const {
+    return canvas_ ? canvas_->counts().total() : 0;
+}
 
 } // namespace stage

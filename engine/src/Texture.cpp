@@ -48,9 +48,9 @@ RefPtr<Texture> Texture::fromImage(const Image& image, std::string name) {
         return {};
     }
     // A view of the image's RGBA bytes; fromSurface copies them into a texture of its own.
-    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.data()), image.width(),
-                                                           image.height(), 32, image.width() * 4,
-                                                           SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* view =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.data()), image.width(),
+                                           image.height(), 32, image.width() * 4, SDL_PIXELFORMAT_RGBA32);
     return fromSurface(view, std::move(name));
 }
 
@@ -62,7 +62,11 @@ Texture::~Texture() {
     SDL_FreeSurface(surface_);
 }
 
-int Texture::pixelWidth() const { return surface_->w; }
-int Texture::pixelHeight() const { return surface_->h; }
+int Texture::pixelWidth() const {
+    return surface_->w;
+}
+int Texture::pixelHeight() const {
+    return surface_->h;
+}
 
 } // namespace stage

@@ -30,7 +30,9 @@ RefPtr<Texture> TextureCache::textureForFile(std::string_view path, float conten
     return texture;
 }
 
-void TextureCache::removeAll() { textures_.clear(); }
+void TextureCache::removeAll() {
+    textures_.clear();
+}
 
 void TextureCache::removeUnused() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });

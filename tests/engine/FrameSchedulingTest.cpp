@@ -24,7 +24,8 @@ TEST(FrameScheduling, AnIdleFrameDrawsNothingAndTellsTheHostSo) {
     const unsigned long drawn = drawing.renderer->framesDrawn();
     const int calls = drawing.renderer->drawCalls();
 
-    for (int i = 0; i < 30; ++i) EXPECT_FALSE(drawing.host.advanceFrame());
+    for (int i = 0; i < 30; ++i)
+        EXPECT_FALSE(drawing.host.advanceFrame());
     EXPECT_EQ(drawing.renderer->framesDrawn(), drawn);
     EXPECT_EQ(drawing.renderer->drawCalls(), calls);
 

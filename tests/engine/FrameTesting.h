@@ -21,7 +21,7 @@ inline stage::RefPtr<stage::Texture> solidTexture(int width, int height, stage::
 
 /// A running scene on a headless host that draws. `frame()` runs one frame and hands back the buffer.
 class DrawingHost {
-public:
+  public:
     explicit DrawingHost(stage::TestHostOptions options = {}) : host(options) {
         auto owned = std::make_unique<stage::SoftwareRenderer>();
         renderer = owned.get();

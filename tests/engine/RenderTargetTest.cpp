@@ -53,8 +53,10 @@ TEST(RenderTarget, NoWindowMeansNoImage) {
 TEST(Sprite, MadeFromADecodedPictureShowsItsPixels) {
     testing_support::DrawingHost drawing;
     Image picture(4, 2);
-    for (int x = 0; x < 4; ++x) picture.setPixel(x, 0, {0, 200, 0, 255});
-    for (int x = 0; x < 4; ++x) picture.setPixel(x, 1, {200, 0, 0, 255});
+    for (int x = 0; x < 4; ++x)
+        picture.setPixel(x, 0, {0, 200, 0, 255});
+    for (int x = 0; x < 4; ++x)
+        picture.setPixel(x, 1, {200, 0, 0, 255});
     stage::Sprite* sprite = stage::Sprite::createWithImage(picture);
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->contentSize(), stage::Size(4, 2));

@@ -64,7 +64,8 @@ TEST(Render, FitPoliciesScaleAndCropTheDesignArea) {
         const float left = row.left + 20 * row.scaleX, right = row.left + 40 * row.scaleX;
         const float top = row.frameHeight - (row.bottom + 40 * row.scaleY);
         const float bottom = row.frameHeight - (row.bottom + 20 * row.scaleY);
-        const int middleX = static_cast<int>((left + right) / 2), middleY = static_cast<int>((top + bottom) / 2);
+        const int middleX = static_cast<int>((left + right) / 2),
+                  middleY = static_cast<int>((top + bottom) / 2);
         SCOPED_TRACE(testing::Message() << row.frameWidth << "x" << row.frameHeight);
         EXPECT_EQ(frame.pixel(middleX, middleY), kRed);
         EXPECT_EQ(frame.pixel(static_cast<int>(left) + 1, middleY), kRed);
@@ -131,7 +132,9 @@ TEST(Render, TurnedAndSkewedPicturesCoverTheirTransformedShape) {
     stage::Sprite* skewed = addSprite(*drawing.scene, 20, 20, kRed, Vec2(200, 100));
     skewed->setSkew(45, 0);
     const stage::FrameBuffer frame = drawing.frame();
-    auto at = [&](float x, float y) { return frame.pixel(static_cast<int>(x), 480 - 1 - static_cast<int>(y)); };
+    auto at = [&](float x, float y) {
+        return frame.pixel(static_cast<int>(x), 480 - 1 - static_cast<int>(y));
+    };
     EXPECT_EQ(at(80, 380 + 15), kRed);
     EXPECT_EQ(at(80, 380 - 15), kRed);
     EXPECT_EQ(at(80 + 15, 380), kBlack);

@@ -65,7 +65,8 @@ TEST(TextRaster, AlignmentPlacesTheInkInTheBox) {
 }
 
 TEST(TextRaster, LongCyrillicTextWrapsInsideTheBoxWidth) {
-    TextLayout layout{testing_support::labelFontPath(), 16, 90, 0, TextAlignment::Left, VerticalTextAlignment::Top};
+    TextLayout layout{testing_support::labelFontPath(), 16, 90, 0, TextAlignment::Left,
+                      VerticalTextAlignment::Top};
     SDL_Surface* oneLine = stage::render::rasteriseText("ПРИВЕТ", layout);
     SDL_Surface* wrapped = stage::render::rasteriseText("ПРИВЕТ ПРИВЕТ ПРИВЕТ", layout);
     SDL_Surface* unbreakable = stage::render::rasteriseText("ПРИВЕТПРИВЕТПРИВЕТ", layout);
@@ -74,7 +75,8 @@ TEST(TextRaster, LongCyrillicTextWrapsInsideTheBoxWidth) {
     EXPECT_GE(wrapped->h, 3 * oneLine->h - 4);
     EXPECT_GE(unbreakable->h, 2 * oneLine->h - 2);
     EXPECT_LE(inkOf(unbreakable).right, 89);
-    for (SDL_Surface* picture : {oneLine, wrapped, unbreakable}) SDL_FreeSurface(picture);
+    for (SDL_Surface* picture : {oneLine, wrapped, unbreakable})
+        SDL_FreeSurface(picture);
 }
 
 TEST(TextRaster, EmptyTextOrMissingFontGivesNoPicture) {

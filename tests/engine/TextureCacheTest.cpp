@@ -1,5 +1,5 @@
-#include "stage/FileUtils.h"
 #include "stage/TextureCache.h"
+#include "stage/FileUtils.h"
 
 #include "TestPaths.h"
 
@@ -18,7 +18,7 @@ void writePng(const std::string& path, int width, int height) {
 }
 
 class TextureCacheTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         stage::FileUtils::shared().setResourceRoot(scratch.path());
         TextureCache::shared().removeAll();
@@ -36,7 +36,8 @@ TEST_F(TextureCacheTest, DoubleScaleTakesTheDoubledFileWhenShipped) {
         float scale;
         int expectedWidth;
     };
-    for (const Row& row : {Row{"button.png", 1.0f, 10}, Row{"button.png", 2.0f, 20}, Row{"single.png", 2.0f, 8}}) {
+    for (const Row& row :
+         {Row{"button.png", 1.0f, 10}, Row{"button.png", 2.0f, 20}, Row{"single.png", 2.0f, 8}}) {
         auto texture = TextureCache::shared().textureForFile(row.file, row.scale);
         ASSERT_TRUE(texture) << row.file;
         EXPECT_EQ(texture->pixelWidth(), row.expectedWidth) << row.file << " at " << row.scale;

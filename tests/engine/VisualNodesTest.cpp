@@ -30,7 +30,7 @@ void writePng(const std::string& path, int width, int height) {
 }
 
 class ArtFolder : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         stage::TextureCache::shared().removeAll();
         stage::FileUtils::shared().setResourceRoot(scratch.path());
@@ -105,7 +105,7 @@ TEST_F(ArtFolder, MenuItemShowsItsSelectedPictureWhilePressedAndCallsOnReleaseIn
 
 // A layer that claims every touch at the priority just after menus.
 class Catcher : public stage::Layer {
-public:
+  public:
     static Catcher* create() {
         auto* layer = new Catcher();
         layer->autorelease();
@@ -125,7 +125,8 @@ TEST_F(ArtFolder, MenusTakeTouchesOnTheirItemsAheadOfOtherLayers) {
     Catcher* catcher = Catcher::create();
     drawing.scene->addChild(catcher, 5); // on top of the menu, yet asked after it
     stage::Menu* menu = stage::Menu::create();
-    stage::MenuItemImage* item = stage::MenuItemImage::create("normal.png", "", "", [&](stage::Node*) { ++calls; });
+    stage::MenuItemImage* item =
+        stage::MenuItemImage::create("normal.png", "", "", [&](stage::Node*) { ++calls; });
     item->setPosition(100, 100);
     menu->addChild(item);
     drawing.scene->addChild(menu);

@@ -10,8 +10,8 @@
 namespace testing_support {
 
 inline std::string labelFontPath() {
-    for (const std::string& candidate :
-         {resourcesPath() + "fonts/Comfortaa-Bold.ttf", std::string("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")}) {
+    for (const std::string& candidate : {resourcesPath() + "fonts/Comfortaa-Bold.ttf",
+                                         std::string("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")}) {
         if (std::filesystem::exists(candidate)) return candidate;
     }
     return {};

@@ -7,14 +7,14 @@
 namespace stage {
 
 class ColorLayer : public Layer {
-public:
+  public:
     /// A layer the size of the window filled with `colour` (its alpha becomes the opacity).
     static ColorLayer* create(Color4B colour);
     static ColorLayer* create(Color4B colour, Size size);
 
     void draw(DrawContext& context) override;
 
-protected:
+  protected:
     ColorLayer() = default;
 };
 

@@ -23,10 +23,17 @@
 namespace stage {
 
 enum class ControlState { Normal, Highlighted, Disabled };
-enum class ControlEvent { TouchDown, TouchDragEnter, TouchDragExit, TouchUpInside, TouchUpOutside, TouchCancel };
+enum class ControlEvent {
+    TouchDown,
+    TouchDragEnter,
+    TouchDragExit,
+    TouchUpInside,
+    TouchUpOutside,
+    TouchCancel
+};
 
 class ControlButton : public Layer {
-public:
+  public:
     using Handler = std::function<void(Node* sender, ControlEvent event)>;
     static constexpr int kTouchPriority = 0;
 
@@ -60,10 +67,10 @@ public:
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
 
-protected:
+  protected:
     ControlButton();
 
-private:
+  private:
     static std::size_t slot(ControlState state) { return static_cast<std::size_t>(state); }
     bool containsWorldPoint(Vec2 worldPoint) const;
     bool shownOnScreen() const;

@@ -19,13 +19,14 @@ class Canvas;
 }
 
 class DrawContext {
-public:
+  public:
     /// `designToPixels` maps the design area onto the canvas (y flipped: pixels count downwards).
     DrawContext(render::Canvas& canvas, const AffineTransform& designToPixels);
 
     /// Draws the whole `texture` stretched over `area` of a node's space (`nodeToPixels` of that node),
     /// colour and alpha multiplied by `tint`.
-    void drawTexture(const AffineTransform& nodeToPixels, const Texture& texture, const Rect& area, Color4B tint);
+    void drawTexture(const AffineTransform& nodeToPixels, const Texture& texture, const Rect& area,
+                     Color4B tint);
     /// Fills `area` of a node's space with `colour`, blended by its alpha.
     void fillRect(const AffineTransform& nodeToPixels, const Rect& area, Color4B colour);
     /// Fills the whole canvas, blended by the colour's alpha (a fade's veil).
@@ -34,7 +35,7 @@ public:
     /// A node's space to frame pixels: its full transform down the tree, then the design mapping.
     AffineTransform nodeToPixels(const Node& node) const;
 
-private:
+  private:
     render::Canvas& canvas_;
     AffineTransform designToPixels_;
 };

@@ -13,7 +13,7 @@ struct SDL_Surface;
 namespace stage {
 
 class FrameBuffer {
-public:
+  public:
     FrameBuffer() = default;
     explicit FrameBuffer(const SDL_Surface* surface) : surface_(surface) {}
 
@@ -26,7 +26,7 @@ public:
     /// The pixel at column `x`, row `y` (from the top); assert-checked bounds.
     Color4B pixel(int x, int y) const;
 
-private:
+  private:
     const SDL_Surface* surface_ = nullptr;
 };
 

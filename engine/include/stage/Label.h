@@ -18,15 +18,15 @@ namespace stage {
 
 /// How a label looks. Defaults: the game's label font at 12 points, no box, top left.
 struct LabelStyle {
-    std::string fontFile;                                          // "" = `Label::kDefaultFontFile`
-    float fontSize = 12;                                           // points
-    Size dimensions;                                               // zero = no box
-    TextAlignment horizontal = TextAlignment::Left;                // within the box
-    VerticalTextAlignment vertical = VerticalTextAlignment::Top;   // within the box
+    std::string fontFile;                                        // "" = `Label::kDefaultFontFile`
+    float fontSize = 12;                                         // points
+    Size dimensions;                                             // zero = no box
+    TextAlignment horizontal = TextAlignment::Left;              // within the box
+    VerticalTextAlignment vertical = VerticalTextAlignment::Top; // within the box
 };
 
 class Label : public Node {
-public:
+  public:
     static constexpr const char* kDefaultFontFile = "fonts/Comfortaa-Bold.ttf";
 
     static Label* create(const std::string& text, const LabelStyle& style = {});
@@ -47,10 +47,10 @@ public:
 
     void draw(DrawContext& context) override;
 
-protected:
+  protected:
     Label() = default;
 
-private:
+  private:
     /// Makes the text's picture again and resizes the node to it.
     void refresh();
 

@@ -13,7 +13,7 @@ namespace stage {
 class MenuItemImage;
 
 class Menu : public Layer {
-public:
+  public:
     static constexpr int kTouchPriority = -128;
 
     static Menu* create();
@@ -27,10 +27,10 @@ public:
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
 
-protected:
+  protected:
     Menu();
 
-private:
+  private:
     MenuItemImage* itemAt(Vec2 worldPoint) const;
     bool shownOnScreen() const;
 

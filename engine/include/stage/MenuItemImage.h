@@ -15,7 +15,7 @@
 namespace stage {
 
 class MenuItemImage : public Node {
-public:
+  public:
     using Callback = std::function<void(Node* sender)>;
 
     /// Null when the normal picture cannot be read; an empty or unreadable selected or disabled file
@@ -44,10 +44,10 @@ public:
     /// Whether `worldPoint` lies on the item (its content rectangle, edges included).
     bool containsWorldPoint(Vec2 worldPoint) const;
 
-protected:
+  protected:
     MenuItemImage();
 
-private:
+  private:
     void replaceImage(RefPtr<Sprite>& slot, Sprite* image);
     void showCurrentImage();
 

@@ -19,8 +19,8 @@ class Node;
 
 /// What a capture draws into. Defaults: the window's size in points, black behind the scene.
 struct RenderTargetOptions {
-    int width = 0;                     // pixels; 0 = the window's width in points (cut to a whole number)
-    int height = 0;                    // pixels; 0 = the window's height in points
+    int width = 0;  // pixels; 0 = the window's width in points (cut to a whole number)
+    int height = 0; // pixels; 0 = the window's height in points
     Color3B background = Color3B::Black;
 };
 

@@ -23,7 +23,7 @@ class Canvas;
 }
 
 class SoftwareRenderer : public FrameRenderer {
-public:
+  public:
     /// Default: black behind the scene.
     explicit SoftwareRenderer(Color3B background = Color3B::Black);
     ~SoftwareRenderer() override;
@@ -36,7 +36,7 @@ public:
     /// Draw calls made into the frame buffer so far (quads and fills; a counter for tests and benchmarks).
     int drawCalls() const;
 
-private:
+  private:
     /// A frame buffer of the view's current frame size (made again when the size changes).
     render::Canvas* canvasForFrame();
 

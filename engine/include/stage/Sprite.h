@@ -15,7 +15,7 @@ namespace stage {
 class Image;
 
 class Sprite : public Node {
-public:
+  public:
     /// A sprite of the image file at `path` (resource-relative or absolute), through the texture cache.
     /// Null, with one log line, when the file cannot be read.
     static Sprite* create(const std::string& path);
@@ -33,10 +33,10 @@ public:
 
     void draw(DrawContext& context) override;
 
-protected:
+  protected:
     Sprite() = default;
 
-private:
+  private:
     RefPtr<Texture> texture_;
 };
 

@@ -19,7 +19,7 @@ namespace stage {
 class Image;
 
 class Texture : public Ref {
-public:
+  public:
     /// Adopts `pixels` (any format; converted to the frame buffer's format). Returns null, with one log
     /// line, when the surface is null or cannot be converted. `name` is what log lines call it.
     static RefPtr<Texture> fromSurface(SDL_Surface* pixels, std::string name);
@@ -37,7 +37,7 @@ public:
     /// The engine's own drawing code reads the pixels through this; the game never needs it.
     SDL_Surface* surface() const { return surface_; }
 
-private:
+  private:
     Texture(SDL_Surface* surface, std::string name);
     ~Texture() override;
 

@@ -17,7 +17,7 @@
 namespace stage {
 
 class TextureCache {
-public:
+  public:
     static TextureCache& shared();
 
     /// The texture for `path`, read on first use; null (with one log line) when it cannot be read.
@@ -29,7 +29,7 @@ public:
     /// The file actually read for `path`: "<stem>@2x.<ext>" at a factor of 2 when it exists, else `path`.
     static std::string resolvedPath(std::string_view path, float contentScaleFactor);
 
-private:
+  private:
     TextureCache() = default;
     void removeUnused();
 

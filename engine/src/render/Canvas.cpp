@@ -13,11 +13,11 @@ namespace {
 constexpr const char* kTag = "Render";
 
 struct QuadShape {
-    float width;       // length of the picture's bottom edge, in pixels
-    float height;      // length of its left edge
-    float degrees;     // clockwise turn on screen
-    bool mirrored;     // the picture is seen from behind (flipped)
-    bool rectangular;  // no skew: the edges meet at right angles
+    float width;      // length of the picture's bottom edge, in pixels
+    float height;     // length of its left edge
+    float degrees;    // clockwise turn on screen
+    bool mirrored;    // the picture is seen from behind (flipped)
+    bool rectangular; // no skew: the edges meet at right angles
 };
 
 QuadShape shapeOf(const PixelQuad& quad) {
@@ -35,14 +35,18 @@ QuadShape shapeOf(const PixelQuad& quad) {
     return shape;
 }
 
-bool upright(const QuadShape& shape) { return !shape.mirrored && std::fabs(shape.degrees) < 0.01f; }
+bool upright(const QuadShape& shape) {
+    return !shape.mirrored && std::fabs(shape.degrees) < 0.01f;
+}
 
 SDL_FRect unturnedRect(const PixelQuad& quad, const QuadShape& shape) {
     const float centreX = (quad[0].x + quad[2].x) / 2, centreY = (quad[0].y + quad[2].y) / 2;
     return {centreX - shape.width / 2, centreY - shape.height / 2, shape.width, shape.height};
 }
 
-SDL_Color sdlColour(Rgba colour) { return {colour.r, colour.g, colour.b, colour.a}; }
+SDL_Color sdlColour(Rgba colour) {
+    return {colour.r, colour.g, colour.b, colour.a};
+}
 } // namespace
 
 std::unique_ptr<Canvas> Canvas::create(int width, int height) {
@@ -71,8 +75,12 @@ Canvas::~Canvas() {
     SDL_FreeSurface(surface_);
 }
 
-int Canvas::width() const { return surface_->w; }
-int Canvas::height() const { return surface_->h; }
+int Canvas::width() const {
+    return surface_->w;
+}
+int Canvas::height() const {
+    return surface_->h;
+}
 
 void Canvas::clear(Rgba colour) {
     SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
@@ -80,7 +88,9 @@ void Canvas::clear(Rgba colour) {
     ++counts_.clears;
 }
 
-void Canvas::finish() { SDL_RenderFlush(renderer_); }
+void Canvas::finish() {
+    SDL_RenderFlush(renderer_);
+}
 
 void Canvas::drawTexture(const Texture& texture, const PixelQuad& quad, Rgba tint) {
     if (tint.a == 0) return;

@@ -50,7 +50,7 @@ struct DrawCounts {
 };
 
 class Canvas {
-public:
+  public:
     /// A canvas of `width` × `height` pixels; null (with one log line) when SDL cannot make one.
     static std::unique_ptr<Canvas> create(int width, int height);
     ~Canvas();
@@ -72,7 +72,7 @@ public:
     /// Textures uploaded to this canvas's renderer and still alive.
     std::size_t deviceCopies() const { return textures_->size(); }
 
-private:
+  private:
     Canvas(SDL_Surface* surface, SDL_Renderer* renderer);
     void drawGeometry(SDL_Texture* texture, const PixelQuad& quad, Rgba colour);
 

@@ -17,11 +17,14 @@ std::vector<DeviceTextures*>& liveSets() {
 }
 } // namespace
 
-DeviceTextures::DeviceTextures(SDL_Renderer* renderer) : renderer_(renderer) { liveSets().push_back(this); }
+DeviceTextures::DeviceTextures(SDL_Renderer* renderer) : renderer_(renderer) {
+    liveSets().push_back(this);
+}
 
 DeviceTextures::~DeviceTextures() {
     std::erase(liveSets(), this);
-    for (auto& [id, copy] : copies_) SDL_DestroyTexture(copy);
+    for (auto& [id, copy] : copies_)
+        SDL_DestroyTexture(copy);
 }
 
 SDL_Texture* DeviceTextures::find(const Texture& texture) {

@@ -18,7 +18,7 @@ class Texture;
 namespace stage::render {
 
 class DeviceTextures {
-public:
+  public:
     explicit DeviceTextures(SDL_Renderer* renderer);
     ~DeviceTextures();
     DeviceTextures(const DeviceTextures&) = delete;
@@ -31,7 +31,7 @@ public:
     /// Called by a texture as it goes: every live set drops its copy.
     static void forgetEverywhere(std::uint64_t textureId);
 
-private:
+  private:
     SDL_Renderer* renderer_;
     std::unordered_map<std::uint64_t, SDL_Texture*> copies_;
 };

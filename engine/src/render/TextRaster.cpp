@@ -40,7 +40,8 @@ int widthOf(TTF_Font* font, const std::string& text) {
 
 std::size_t nextLetter(std::string_view text, std::size_t at) {
     ++at;
-    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
+    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
+        ++at;
     return at;
 }
 
@@ -55,7 +56,8 @@ std::size_t fittingHead(TTF_Font* font, const std::string& word, int boxWidth) {
     return fits;
 }
 
-void wrapParagraph(TTF_Font* font, std::string_view paragraph, int boxWidth, std::vector<std::string>& lines) {
+void wrapParagraph(TTF_Font* font, std::string_view paragraph, int boxWidth,
+                   std::vector<std::string>& lines) {
     std::string line;
     std::size_t start = 0;
     while (start <= paragraph.size()) {
@@ -84,8 +86,10 @@ std::vector<std::string> breakLines(TTF_Font* font, std::string_view text, int b
     while (start <= text.size()) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
         const std::string_view paragraph = text.substr(start, end - start);
-        if (boxWidth > 0) wrapParagraph(font, paragraph, boxWidth, lines);
-        else lines.emplace_back(paragraph);
+        if (boxWidth > 0)
+            wrapParagraph(font, paragraph, boxWidth, lines);
+        else
+            lines.emplace_back(paragraph);
         start = end + 1;
     }
     return lines;
@@ -106,7 +110,8 @@ SDL_Surface* rasteriseText(const std::string& utf8, const TextLayout& layout) {
     const int lineSkip = TTF_FontLineSkip(font);
     const int textHeight = lineSkip * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font);
     int textWidth = 0;
-    for (const std::string& line : lines) textWidth = std::max(textWidth, widthOf(font, line));
+    for (const std::string& line : lines)
+        textWidth = std::max(textWidth, widthOf(font, line));
     const int width = layout.boxWidth > 0 ? layout.boxWidth : std::max(1, textWidth);
     const int height = layout.boxHeight > 0 ? layout.boxHeight : textHeight;
 
@@ -119,7 +124,8 @@ SDL_Surface* rasteriseText(const std::string& utf8, const TextLayout& layout) {
     int y = alignedOffset(height, textHeight, layout.vertical == VerticalTextAlignment::Top,
                           layout.vertical == VerticalTextAlignment::Bottom);
     for (const std::string& line : lines) {
-        if (SDL_Surface* glyphs = line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255})) {
+        if (SDL_Surface* glyphs =
+                line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255})) {
             SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE); // keep the glyphs' own alpha
             SDL_Rect at{alignedOffset(width, glyphs->w, layout.horizontal == TextAlignment::Left,
                                       layout.horizontal == TextAlignment::Right),

@@ -17,10 +17,10 @@ struct SDL_Surface;
 namespace stage::render {
 
 struct TextLayout {
-    std::string fontFile;    // full path of a TrueType font
-    int pixelSize = 12;      // font size in frame pixels
-    int boxWidth = 0;        // 0: as wide as the longest line, and no wrapping
-    int boxHeight = 0;       // 0: as high as the lines
+    std::string fontFile; // full path of a TrueType font
+    int pixelSize = 12;   // font size in frame pixels
+    int boxWidth = 0;     // 0: as wide as the longest line, and no wrapping
+    int boxHeight = 0;    // 0: as high as the lines
     TextAlignment horizontal = TextAlignment::Left;
     VerticalTextAlignment vertical = VerticalTextAlignment::Top;
 };
