@@ -1,5 +1,7 @@
 #include "stage/ControlButton.h"
 
+#include "HitTesting.h"
+
 #include <algorithm>
 
 namespace stage {
@@ -29,17 +31,28 @@ ControlButton* ControlButton::create(const std::string& title, const LabelStyle&
 }
 
 void ControlButton::setTitleForState(const std::string& title, ControlState state) {
-    titles_[slot(state)] = title;
-    hasTitle_[slot(state)] = true;
+    look(state).title = title;
     layOut();
 }
 
 const std::string& ControlButton::titleForState(ControlState state) const {
-    return hasTitle_[slot(state)] ? titles_[slot(state)] : titles_[slot(ControlState::Normal)];
+    static const std::string kNone;
+    const StateLook& own = look(state);
+    const StateLook& normal = look(ControlState::Normal);
+    return own.title ? *own.title : normal.title ? *normal.title : kNone;
+}
+
+void ControlButton::setTitleColorForState(Color3B color, ControlState state) {
+    look(state).titleColor = color;
+    layOut();
+}
+
+Color3B ControlButton::titleColorForState(ControlState state) const {
+    return look(state).titleColor.value_or(look(ControlState::Normal).titleColor.value_or(Color3B::White));
 }
 
 void ControlButton::setBackgroundForState(Sprite* background, ControlState state) {
-    RefPtr<Sprite>& held = backgrounds_[slot(state)];
+    RefPtr<Sprite>& held = look(state).background;
     if (held == background) return;
     if (held) removeChild(held.get(), true);
     held = background;
@@ -48,8 +61,8 @@ void ControlButton::setBackgroundForState(Sprite* background, ControlState state
 }
 
 Sprite* ControlButton::backgroundForState(ControlState state) const {
-    Sprite* own = backgrounds_[slot(state)].get();
-    return own ? own : backgrounds_[slot(ControlState::Normal)].get();
+    Sprite* own = look(state).background.get();
+    return own ? own : look(ControlState::Normal).background.get();
 }
 
 void ControlButton::setTitleLabel(Label* label) {
@@ -75,20 +88,31 @@ void ControlButton::setEnabled(bool enabled) {
     layOut();
 }
 
+void ControlButton::setSelected(bool selected) {
+    selected_ = selected;
+    layOut();
+}
+
 ControlState ControlButton::state() const {
     if (!enabled_) return ControlState::Disabled;
-    return highlighted_ ? ControlState::Highlighted : ControlState::Normal;
+    if (highlighted_) return ControlState::Highlighted;
+    return selected_ ? ControlState::Selected : ControlState::Normal;
 }
 
 void ControlButton::layOut() {
     const ControlState now = state();
     title_->setString(titleForState(now));
+    // Without title colours the label keeps whatever colour the game gives it.
+    const bool coloured =
+        std::any_of(looks_.begin(), looks_.end(), [](const StateLook& each) { return each.titleColor; });
+    if (coloured) title_->setColor(titleColorForState(now));
     Sprite* background = backgroundForState(now);
     Size size = preferredSize_;
     if (size.width <= 0 || size.height <= 0)
         size = background ? background->contentSize() : title_->contentSize();
     setContentSize(size);
-    for (const RefPtr<Sprite>& held : backgrounds_) {
+    for (const StateLook& each : looks_) {
+        const RefPtr<Sprite>& held = each.background;
         if (!held) continue;
         held->setVisible(held.get() == background);
         held->setAnchorPoint(Vec2());
@@ -100,17 +124,6 @@ void ControlButton::layOut() {
     title_->setPosition(Vec2(size.width / 2, size.height / 2));
 }
 
-bool ControlButton::shownOnScreen() const {
-    for (const Node* node = this; node; node = node->parent()) {
-        if (!node->isVisible()) return false;
-    }
-    return true;
-}
-
-bool ControlButton::containsWorldPoint(Vec2 worldPoint) const {
-    return Rect(Vec2(), contentSize()).containsPoint(convertToNodeSpace(worldPoint));
-}
-
 void ControlButton::send(ControlEvent event) {
     RefPtr<ControlButton> keepAlive(this); // a handler may remove the button
     const auto handlers = handlers_;
@@ -120,7 +133,7 @@ void ControlButton::send(ControlEvent event) {
 }
 
 bool ControlButton::onTouchBegan(const Touch& touch) {
-    if (!enabled_ || !shownOnScreen() || !containsWorldPoint(touch.location)) return false;
+    if (!enabled_ || !shownOnScreen(*this) || !containsWorldPoint(*this, touch.location)) return false;
     highlighted_ = inside_ = true;
     layOut();
     send(ControlEvent::TouchDown);
@@ -128,8 +141,11 @@ bool ControlButton::onTouchBegan(const Touch& touch) {
 }
 
 void ControlButton::onTouchMoved(const Touch& touch) {
-    const bool inside = containsWorldPoint(touch.location);
-    if (inside == inside_) return;
+    const bool inside = containsWorldPoint(*this, touch.location);
+    if (inside == inside_) {
+        send(inside ? ControlEvent::TouchDragInside : ControlEvent::TouchDragOutside);
+        return;
+    }
     inside_ = highlighted_ = inside;
     layOut();
     send(inside ? ControlEvent::TouchDragEnter : ControlEvent::TouchDragExit);
@@ -139,7 +155,8 @@ void ControlButton::onTouchEnded(const Touch& touch) {
     highlighted_ = inside_ = false;
     layOut();
     if (!enabled_) return; // switched off while pressed
-    send(containsWorldPoint(touch.location) ? ControlEvent::TouchUpInside : ControlEvent::TouchUpOutside);
+    send(containsWorldPoint(*this, touch.location) ? ControlEvent::TouchUpInside
+                                                   : ControlEvent::TouchUpOutside);
 }
 
 void ControlButton::onTouchCancelled(const Touch&) {

@@ -1,5 +1,7 @@
 #include "stage/Menu.h"
 
+#include "HitTesting.h"
+
 #include "stage/MenuItemImage.h"
 
 namespace stage {
@@ -16,13 +18,6 @@ Menu* Menu::create() {
     return menu;
 }
 
-bool Menu::shownOnScreen() const {
-    for (const Node* node = this; node; node = node->parent()) {
-        if (!node->isVisible()) return false;
-    }
-    return true;
-}
-
 MenuItemImage* Menu::itemAt(Vec2 worldPoint) const {
     const auto& items = children();
     for (auto child = items.rbegin(); child != items.rend(); ++child) {
@@ -34,7 +29,7 @@ MenuItemImage* Menu::itemAt(Vec2 worldPoint) const {
 }
 
 bool Menu::onTouchBegan(const Touch& touch) {
-    if (!enabled_ || pressed_ || !shownOnScreen()) return false;
+    if (!enabled_ || pressed_ || !shownOnScreen(*this)) return false;
     pressed_ = itemAt(touch.location);
     if (!pressed_) return false;
     pressed_->select();

@@ -1,5 +1,7 @@
 #include "stage/MenuItemImage.h"
 
+#include "HitTesting.h"
+
 namespace stage {
 
 namespace {
@@ -80,7 +82,7 @@ void MenuItemImage::activate() {
 }
 
 bool MenuItemImage::containsWorldPoint(Vec2 worldPoint) const {
-    return Rect(Vec2(), contentSize()).containsPoint(convertToNodeSpace(worldPoint));
+    return stage::containsWorldPoint(*this, worldPoint);
 }
 
 void MenuItemImage::showCurrentImage() {

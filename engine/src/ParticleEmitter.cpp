@@ -96,6 +96,7 @@ void ParticleEmitter::emitOne() {
     const float speed = spread(options_.speed, options_.speedVariance);
     particle.velocity = Vec2(std::cos(radians), std::sin(radians)) * speed;
     particle.life = std::max(0.05f, spread(options_.life, options_.lifeVariance));
+    particle.startSize = std::max(0.0f, spread(options_.startSize, options_.startSizeVariance));
     particles_.push_back(particle);
 }
 
@@ -131,7 +132,7 @@ void ParticleEmitter::draw(DrawContext& context) {
     const std::uint8_t opacity = displayedOpacity();
     for (const Particle& particle : particles_) {
         const float t = particle.age / particle.life;
-        const float size = options_.startSize + (options_.endSize - options_.startSize) * t;
+        const float size = particle.startSize + (options_.endSize - particle.startSize) * t;
         const Color4B& from = options_.startColor;
         const Color4B& to = options_.endColor;
         const Color4B colour(times(mix(from.r, to.r, t), tint.r), times(mix(from.g, to.g, t), tint.g),

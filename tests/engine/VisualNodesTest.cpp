@@ -148,6 +148,7 @@ TEST_F(ArtFolder, ControlButtonReportsItsEventsAndShowsEachStatesTitleAndBackgro
     button->setBackgroundForState(stage::Sprite::create("normal.png"), stage::ControlState::Normal);
     button->setPreferredSize(Size(80, 40));
     button->titleLabel()->setAnchorPoint(Vec2(0.5f, 0.52f));
+    button->setTitleColorForState({255, 0, 0}, stage::ControlState::Highlighted);
     button->setPosition(160, 240); // covers 120..200 x 220..260
     std::vector<stage::ControlEvent> events;
     for (auto event : {stage::ControlEvent::TouchDown, stage::ControlEvent::TouchDragExit,
@@ -165,10 +166,15 @@ TEST_F(ArtFolder, ControlButtonReportsItsEventsAndShowsEachStatesTitleAndBackgro
 
     drawing.host.touchDown(Vec2(130, 230));
     EXPECT_EQ(button->titleLabel()->string(), "Go!");
+    EXPECT_EQ(button->titleLabel()->color(), stage::Color3B(255, 0, 0));
     drawing.host.touchMove(Vec2(10, 10));
     drawing.host.touchMove(Vec2(150, 250));
     drawing.host.touchUp(Vec2(150, 250));
     EXPECT_EQ(button->titleLabel()->string(), "Play");
+    EXPECT_EQ(button->titleLabel()->color(), stage::Color3B::White);
+    button->setSelected(true);
+    EXPECT_EQ(button->state(), stage::ControlState::Selected);
+    EXPECT_EQ(button->titleLabel()->string(), "Play") << "no selected title: the normal one";
     EXPECT_EQ(button->titleLabel()->anchorPoint(), Vec2(0.5f, 0.52f)) << "the game's anchor is kept";
     drawing.host.touchDown(Vec2(130, 230));
     drawing.host.touchUp(Vec2(300, 30));

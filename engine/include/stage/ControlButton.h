@@ -1,8 +1,8 @@
 #pragma once
-// A push button with a title and a background picture per state (normal, highlighted while pressed,
-// disabled). It takes its own touches: a touch that lands on it is claimed and reported to the
-// handlers as touch down, drag exit/enter as the finger leaves and comes back, and touch up inside
-// or outside when it lifts.
+// A push button with a title, a title colour and a background picture per state (normal, highlighted
+// while pressed, disabled, selected). It takes its own touches: a touch that lands on it is claimed
+// and reported to the handlers as touch down; drag inside/outside as the finger moves, drag exit/enter
+// as it leaves and comes back; touch up inside or outside when it lifts.
 //
 // Size: the preferred size when one is set, else the background picture's, else the title's. The
 // background is stretched over the button; the title label sits at the button's centre, placed by its
@@ -17,14 +17,18 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace stage {
 
-enum class ControlState { Normal, Highlighted, Disabled };
+/// Disabled shows over highlighted (pressed), which shows over selected (switched on by the game).
+enum class ControlState { Normal, Highlighted, Disabled, Selected };
 enum class ControlEvent {
     TouchDown,
+    TouchDragInside,
+    TouchDragOutside,
     TouchDragEnter,
     TouchDragExit,
     TouchUpInside,
@@ -44,6 +48,9 @@ class ControlButton : public Layer {
     /// A state without a title of its own shows the normal title.
     void setTitleForState(const std::string& title, ControlState state);
     const std::string& titleForState(ControlState state) const;
+    /// A state without a title colour of its own uses the normal one (white unless set).
+    void setTitleColorForState(Color3B color, ControlState state);
+    Color3B titleColorForState(ControlState state) const;
     /// A state without a background of its own shows the normal one. Null removes the state's own.
     void setBackgroundForState(Sprite* background, ControlState state);
     Sprite* backgroundForState(ControlState state) const;
@@ -60,6 +67,9 @@ class ControlButton : public Layer {
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled);
     bool isHighlighted() const { return highlighted_; }
+    /// The game's on/off mark for a button (a chosen option). Default off.
+    bool isSelected() const { return selected_; }
+    void setSelected(bool selected);
     ControlState state() const;
 
     bool onTouchBegan(const Touch& touch) override;
@@ -71,21 +81,27 @@ class ControlButton : public Layer {
     ControlButton();
 
   private:
-    static std::size_t slot(ControlState state) { return static_cast<std::size_t>(state); }
-    bool containsWorldPoint(Vec2 worldPoint) const;
-    bool shownOnScreen() const;
+    /// What one state shows; an unset part falls back to the normal state's.
+    struct StateLook {
+        std::optional<std::string> title;
+        std::optional<Color3B> titleColor;
+        RefPtr<Sprite> background;
+    };
+    static constexpr std::size_t kStates = 4;
+
+    StateLook& look(ControlState state) { return looks_[static_cast<std::size_t>(state)]; }
+    const StateLook& look(ControlState state) const { return looks_[static_cast<std::size_t>(state)]; }
     void send(ControlEvent event);
     /// Shows the current state's title and background and sizes everything.
     void layOut();
 
     RefPtr<Label> title_;
-    std::array<std::string, 3> titles_;
-    std::array<bool, 3> hasTitle_{};
-    std::array<RefPtr<Sprite>, 3> backgrounds_;
+    std::array<StateLook, kStates> looks_;
     std::vector<std::pair<ControlEvent, Handler>> handlers_;
     Size preferredSize_;
     bool enabled_ = true;
     bool highlighted_ = false;
+    bool selected_ = false;
     bool inside_ = false;
 };
 

@@ -32,7 +32,6 @@ class Menu : public Layer {
 
   private:
     MenuItemImage* itemAt(Vec2 worldPoint) const;
-    bool shownOnScreen() const;
 
     bool enabled_ = true;
     RefPtr<MenuItemImage> pressed_;

@@ -18,16 +18,16 @@ namespace stage {
 
 /// How an emitter looks and moves. A value and its variance give a uniform spread value ± variance.
 struct ParticleOptions {
-    std::string textureFile;                // "" = a soft round dot
-    int maxParticles = 60;                  // alive at once
-    float emissionRate = 30;                // particles per second
-    float duration = -1;                    // seconds of emitting; below 0 = until stopped
-    float life = 1.2f, lifeVariance = 0.4f; // seconds
-    float speed = 80, speedVariance = 30;   // points per second
-    float angle = 90, angleVariance = 40;   // degrees, counter-clockwise from +x
-    Vec2 gravity{0, -60};                   // points per second²
-    Vec2 positionVariance{4, 4};            // points around the emitter's origin
-    float startSize = 14, endSize = 4;      // points across
+    std::string textureFile;                                  // "" = a soft round dot
+    int maxParticles = 60;                                    // alive at once
+    float emissionRate = 30;                                  // particles per second
+    float duration = -1;                                      // seconds of emitting; below 0 = until stopped
+    float life = 1.2f, lifeVariance = 0.4f;                   // seconds
+    float speed = 80, speedVariance = 30;                     // points per second
+    float angle = 90, angleVariance = 40;                     // degrees, counter-clockwise from +x
+    Vec2 gravity{0, -60};                                     // points per second²
+    Vec2 positionVariance{4, 4};                              // points around the emitter's origin
+    float startSize = 14, startSizeVariance = 0, endSize = 4; // points across
     Color4B startColor{255, 230, 120, 255};
     Color4B endColor{255, 120, 40, 0};
     bool startsEmitting = true;
@@ -59,6 +59,7 @@ class ParticleEmitter : public Node {
         Vec2 velocity;
         float age = 0;
         float life = 1;
+        float startSize = 0;
     };
     float spread(float value, float variance);
     void emitOne();
