@@ -101,6 +101,12 @@ class Node : public Ref {
     std::uint8_t displayedOpacity() const;
     Color3B displayedColor() const;
 
+    // ---- attachment -----------------------------------------------------------------------------
+    /// An object the node keeps alive for as long as it lives (a layout's root keeps its animation
+    /// manager here). Retained; null by default.
+    Ref* userObject() const { return userObject_.get(); }
+    void setUserObject(Ref* object) { userObject_ = object; }
+
     // ---- transforms -----------------------------------------------------------------------------
     AffineTransform nodeToParentTransform() const;
     AffineTransform parentToNodeTransform() const { return nodeToParentTransform().inverted(); }
@@ -198,6 +204,7 @@ class Node : public Ref {
     bool cascadeColor_ = false;
     std::uint8_t opacity_ = 255;
     Color3B color_ = Color3B::White;
+    RefPtr<Ref> userObject_;
 };
 
 } // namespace stage
