@@ -1,6 +1,7 @@
 #include "EventHandler.h"
 #include "FakeStoreBackend.h"
 #include "GameManager.h"
+#include "LogCapture.h"
 #include "StoreDialogLayer.h"
 
 #include <stage/Log.h>
@@ -16,12 +17,6 @@ using stage::StoreEvent;
 using stage::StoreEventKind;
 using stage::StoreService;
 
-struct ErrorLine {
-    std::string tag;
-    std::string message;
-    bool operator==(const ErrorLine&) const = default;
-};
-
 class StoreEvents : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -29,22 +24,15 @@ class StoreEvents : public ::testing::Test {
         StoreService::setEventHandler(&handler);
         stage::MainThreadQueue::drain();
         GameManager::moneyVendra = 0;
-        stage::setLogSink(
-            [this](stage::LogLevel level, std::string_view tag, std::string_view message) {
-                if (level == stage::LogLevel::Error)
-                    errors.push_back({std::string(tag), std::string(message)});
-            },
-            true);
     }
     void TearDown() override {
-        stage::setLogSink({});
         StoreService::setEventHandler(nullptr);
         StoreService::setBackend(nullptr);
     }
 
     testing_support::FakeStoreBackend* store = nullptr;
     EventHandler handler;
-    std::vector<ErrorLine> errors;
+    testing_support::LogCapture log{stage::LogLevel::Error};
 };
 
 TEST_F(StoreEvents, ACurrencyChangeFromTheStoreThreadReachesTheCoinsOnlyOnTheMainThread) {
@@ -58,13 +46,14 @@ TEST_F(StoreEvents, ACurrencyChangeFromTheStoreThreadReachesTheCoinsOnlyOnTheMai
 
     stage::MainThreadQueue::drain();
     EXPECT_EQ(GameManager::moneyVendra, 3600);
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(StoreEvents, ACancelledPurchaseOnlyLogs) {
     StoreService::report({StoreEventKind::MarketPurchaseCancelled, "money_1000"});
     stage::MainThreadQueue::drain();
-    EXPECT_EQ(errors, (std::vector<ErrorLine>{{"VENDRA JNI", "Market purchase cancelled by user!"}}));
+    EXPECT_EQ(log.taggedLines(),
+              (std::vector<std::string>{"VENDRA JNI: Market purchase cancelled by user!"}));
     EXPECT_EQ(GameManager::moneyVendra, 0);
 }
 
@@ -80,7 +69,7 @@ TEST_F(StoreEvents, TheOtherSixteenKindsDoNothing) {
     }
     stage::MainThreadQueue::drain();
     EXPECT_EQ(GameManager::moneyVendra, 0);
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(log.lines().empty());
     EXPECT_TRUE(store->calls.empty());
 }
 
@@ -88,8 +77,8 @@ TEST_F(StoreEvents, AStoreWithoutTheCurrencyLogsAndChangesNothing) {
     GameManager::moneyVendra = 250;
     store->items.erase("currency_money");
     StoreDialogLayer::setCurrencyMoney();
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].tag, "VENDRA JNI");
+    ASSERT_EQ(log.taggedLines().size(), 1u);
+    EXPECT_TRUE(log.taggedLines()[0].starts_with("VENDRA JNI: ")) << log.taggedLines()[0];
     EXPECT_EQ(GameManager::moneyVendra, 250);
 }
 

@@ -14,8 +14,10 @@ class LogCapture {
     /// Keeps the lines at `minimum` level or above; lower ones are dropped silently.
     explicit LogCapture(stage::LogLevel minimum = stage::LogLevel::Debug) {
         previous_ = stage::setLogSink(
-            [this, minimum](stage::LogLevel level, std::string_view, std::string_view message) {
-                if (level >= minimum) lines_.emplace_back(message);
+            [this, minimum](stage::LogLevel level, std::string_view tag, std::string_view message) {
+                if (level < minimum) return;
+                lines_.emplace_back(message);
+                tagged_.push_back(std::string(tag) + ": " + std::string(message));
             },
             true);
     }
@@ -25,11 +27,17 @@ class LogCapture {
 
     /// The messages kept so far, without the "E/TAG: " prefix.
     const std::vector<std::string>& lines() const { return lines_; }
-    void clear() { lines_.clear(); }
+    /// The same lines as "TAG: message".
+    const std::vector<std::string>& taggedLines() const { return tagged_; }
+    void clear() {
+        lines_.clear();
+        tagged_.clear();
+    }
 
   private:
     stage::LogSink previous_;
     std::vector<std::string> lines_;
+    std::vector<std::string> tagged_;
 };
 
 } // namespace testing_support

@@ -2,6 +2,7 @@
 #include "FakeStoreBackend.h"
 #include "GameManager.h"
 #include "InterfaceJNI.h"
+#include "LogCapture.h"
 #include "RendererEntry.h"
 #include "TestJvm.h"
 
@@ -115,16 +116,11 @@ TEST_F(HostBridge, AHostMethodThatThrowsIsClearedAndLoggedAndTheNextCallWorks) {
         {"openMarket", [] { InterfaceJNI::openMarket(); }, "openMarket()"},
     };
     for (const BridgeCall& row : rows) {
-        std::vector<std::string> lines;
-        stage::setLogSink(
-            [&](stage::LogLevel level, std::string_view, std::string_view message) {
-                if (level == stage::LogLevel::Error) lines.emplace_back(message);
-            },
-            true);
+        testing_support::LogCapture log(stage::LogLevel::Error);
         testing_support::callStaticWithText("org/morvenix/testing/Recorder", "throwOnce", row.name);
         row.call();
         EXPECT_FALSE(testEnv()->ExceptionCheck()) << row.name;
-        stage::setLogSink({});
+        const std::vector<std::string>& lines = log.lines();
         ASSERT_EQ(lines.size(), 1u) << row.name;
         EXPECT_NE(lines[0].find(row.name), std::string::npos) << lines[0];
         EXPECT_NE(lines[0].find("host failed"), std::string::npos) << lines[0];

@@ -1,8 +1,7 @@
 #include "AdsManager.h"
 #include "InterfaceJNI.h"
+#include "LogCapture.h"
 #include "TestJvm.h"
-
-#include <stage/Log.h>
 
 #include <gtest/gtest.h>
 
@@ -11,13 +10,12 @@ namespace {
 // This host build lacks "openTwitter" and "flurryOnEndSession".
 TEST(PartialHost, AMissingHostMethodMakesTheCallDoNothingWithoutError) {
     testing_support::testJvm();
-    int logLines = 0;
-    stage::setLogSink([&](stage::LogLevel, std::string_view, std::string_view) { ++logLines; }, true);
-    InterfaceJNI::sendTwit();
-    AdsManager::flurryOnEndSession();
-    stage::setLogSink({});
-
-    EXPECT_EQ(logLines, 0);
+    {
+        testing_support::LogCapture log;
+        InterfaceJNI::sendTwit();
+        AdsManager::flurryOnEndSession();
+        EXPECT_TRUE(log.lines().empty());
+    }
     EXPECT_FALSE(testing_support::testEnv()->ExceptionCheck());
     EXPECT_EQ(testing_support::drainHostCalls(), "");
 

@@ -1,5 +1,6 @@
 #include "EventHandler.h"
 #include "GameManager.h"
+#include "LogCapture.h"
 #include "TestJvm.h"
 #include "TestPaths.h"
 
@@ -223,17 +224,11 @@ TEST_F(Store, ACancelledPurchaseLogsTheGamesLine) {
     EventHandler game;
     StoreService::setEventHandler(&game);
     callStaticWithText(kSupport, "answerPurchases", "cancel");
-    std::vector<std::string> lines;
-    stage::setLogSink(
-        [&](stage::LogLevel level, std::string_view tag, std::string_view message) {
-            if (level == stage::LogLevel::Error)
-                lines.push_back(std::string(tag) + ": " + std::string(message));
-        },
-        true);
+    testing_support::LogCapture log(stage::LogLevel::Error);
     StoreService::buyMarketItem("org.morvenix.lexiview.money_1000");
     settle();
-    stage::setLogSink({});
-    EXPECT_EQ(lines, (std::vector<std::string>{"VENDRA JNI: Market purchase cancelled by user!"}));
+    EXPECT_EQ(log.taggedLines(),
+              (std::vector<std::string>{"VENDRA JNI: Market purchase cancelled by user!"}));
 }
 
 } // namespace
