@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the desktop host need, when any is missing.
+# Extra package names given as arguments are installed too (the content generator passes its own).
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
     googletest libgtest-dev libbenchmark-dev
     fonts-dejavu-core python3 xvfb xauth
     imagemagick librsvg2-bin sox libsox-fmt-mp3  # the art generator in tools/art
+    "$@"
 )
 
 missing=()
