@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -21,31 +24,61 @@ constexpr unsigned char kLatinSupplementLead = 0xC3;
 
 enum Field { Word, Letters, FirstPicture, FieldCount = FirstPicture + kPicturesPerLevel };
 
-/// The six fields of a record line. A line that gives fewer keeps the earlier line's values for the rest.
-using Fields = std::array<std::string, FieldCount>;
+/// The six fields of a record line, as views into the file's text. A line that gives fewer keeps the
+/// earlier line's values for the rest.
+using Fields = std::array<std::string_view, FieldCount>;
+
+constexpr std::array<bool, 256> kBlanks = [] {
+    std::array<bool, 256> blanks{};
+    for (const unsigned char c : {' ', '\t', '\n', '\v', '\f', '\r'})
+        blanks[c] = true;
+    return blanks;
+}();
 
 bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    return kBlanks[static_cast<unsigned char>(c)];
+}
+
+/// The first blank at or after `i`. Every blank is a byte at or below ' ', so the scan skips eight bytes
+/// at a time while none of them is (this is most of the reading's time); such a byte is then looked at.
+std::size_t fieldEnd(std::string_view line, std::size_t i) {
+    static_assert(std::endian::native == std::endian::little);
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+    while (i + sizeof(std::uint64_t) <= line.size()) {
+        std::uint64_t bytes;
+        std::memcpy(&bytes, line.data() + i, sizeof bytes);
+        // The high bit of each byte below 0x21; the lowest one marked is exact.
+        const std::uint64_t low = (bytes - kOnes * 0x21) & ~bytes & kHighBits;
+        if (low == 0) {
+            i += sizeof bytes;
+            continue;
+        }
+        i += static_cast<std::size_t>(std::countr_zero(low)) / 8;
+        if (isBlank(line[i])) return i;
+        ++i;
+    }
+    while (i < line.size() && !isBlank(line[i]))
+        ++i;
+    return i;
 }
 
 /// Splits a line into white-space separated fields, as many as there are up to six. Returns false, and
 /// changes nothing, when a field is longer than a field may be.
 bool splitFields(std::string_view line, Fields& fields) {
-    std::array<std::string_view, FieldCount> found;
+    std::size_t starts[FieldCount]; // left unset: this runs for every line
+    std::size_t ends[FieldCount];
     std::size_t count = 0;
-    std::size_t i = 0;
-    while (count < found.size()) {
+    for (std::size_t i = 0; count < FieldCount; ++count) {
         while (i < line.size() && isBlank(line[i]))
             ++i;
         if (i == line.size()) break;
-        const std::size_t start = i;
-        while (i < line.size() && !isBlank(line[i]))
-            ++i;
-        if (i - start > kMaxFieldBytes) return false;
-        found[count++] = line.substr(start, i - start);
+        starts[count] = i;
+        ends[count] = i = fieldEnd(line, i);
+        if (ends[count] - starts[count] > kMaxFieldBytes) return false;
     }
     for (std::size_t k = 0; k < count; ++k)
-        fields[k].assign(found[k]);
+        fields[k] = line.substr(starts[k], ends[k] - starts[k]);
     return true;
 }
 
@@ -53,7 +86,7 @@ bool splitFields(std::string_view line, Fields& fields) {
 /// read for the lines that inherit it).
 class UpperCased {
   public:
-    UpperCased(const std::string& field, PoolRule rule) {
+    UpperCased(std::string_view field, PoolRule rule) {
         const std::size_t length = std::min(field.size(), kMaxFieldBytes);
         field.copy(bytes_.data(), length);
         bytes_[length] = '\0';
@@ -67,13 +100,22 @@ class UpperCased {
     std::size_t length_ = 0;
 };
 
+/// A pool letter is one or two bytes: set byte by byte, which keeps to the string's own buffer.
+void setLetter(std::string& letter, std::string_view bytes) {
+    letter.clear();
+    for (const char byte : bytes)
+        letter.push_back(byte);
+}
+
 void setRandomCyrillicCapital(std::string& letter) {
     const long r = lrand48() % 32; // А..Я; Ё lies outside this block and is never drawn
-    letter.assign({static_cast<char>(0xD0), static_cast<char>(0xAF - r)});
+    const char capital[] = {static_cast<char>(0xD0), static_cast<char>(0xAF - r)};
+    setLetter(letter, {capital, 2});
 }
 
 void setRandomLatinCapital(std::string& letter) {
-    letter.assign(1, static_cast<char>('A' + lrand48() % 25)); // 'A'..'Y', as the pools have always had
+    const char capital = static_cast<char>('A' + lrand48() % 25); // 'A'..'Y', as the pools have always had
+    setLetter(letter, {&capital, 1});
 }
 
 /// Bytes of the Latin letter starting at `i`: two when led by 0xC3, else one.
@@ -91,7 +133,7 @@ unsigned int letterCountOf(std::string_view word, PoolRule rule) {
 std::size_t placeLatinLetters(std::string_view text, WordData& row, std::size_t position, std::size_t limit) {
     for (std::size_t i = 0; i < text.size() && position < limit; ++position) {
         const std::size_t bytes = latinLetterBytes(text, i);
-        row.letters[position].assign(text.substr(i, bytes));
+        setLetter(row.letters[position], text.substr(i, bytes));
         i += bytes;
     }
     return position;
@@ -100,12 +142,12 @@ std::size_t placeLatinLetters(std::string_view text, WordData& row, std::size_t 
 void fillCyrillicPool(std::string_view word, std::string_view field, WordData& row) {
     const std::size_t count = row.letterCount;
     for (std::size_t i = 0; i < count; ++i)
-        row.letters[i].assign(word.substr(2 * i, 2));
+        setLetter(row.letters[i], word.substr(2 * i, 2));
     std::size_t randomFrom = count;
     if (field.find('*') == std::string_view::npos) {
         // The field's pairs follow the word's; a word and field of more than a pool's letters are cut.
         for (std::size_t j = 0; 2 * j < field.size() && count + j < kPoolSize; ++j)
-            row.letters[count + j].assign(field.substr(2 * j, 2));
+            setLetter(row.letters[count + j], field.substr(2 * j, 2));
         randomFrom = (word.size() + field.size()) / 2;
     }
     for (std::size_t i = randomFrom; i < kPoolSize; ++i)
@@ -121,7 +163,7 @@ void fillLatinPool(std::string_view word, std::string_view field, PoolRule rule,
         position = placeLatinLetters(field, row, 0, kPoolSize);
     } else {
         for (; position < field.size() && position < kPoolSize; ++position)
-            row.letters[position].assign(1, field[position]);
+            setLetter(row.letters[position], field.substr(position, 1));
     }
     for (; position < kPoolSize; ++position)
         setRandomLatinCapital(row.letters[position]);
@@ -133,8 +175,8 @@ bool buildRow(const Fields& fields, PoolRule rule, WordData& row) {
     const UpperCased word(fields[Word], rule);
     const unsigned int count = letterCountOf(word.text(), rule);
     if (count == 0 || count > kSlotCount) {
-        STAGE_LOG_WARN(kTag, "skipping the word \"%s\": %u letters, a word needs 1 to %zu",
-                       fields[Word].c_str(), count, kSlotCount);
+        STAGE_LOG_WARN(kTag, "skipping the word \"%.*s\": %u letters, a word needs 1 to %zu",
+                       static_cast<int>(fields[Word].size()), fields[Word].data(), count, kSlotCount);
         return false;
     }
     const UpperCased field(fields[Letters], rule);
@@ -145,7 +187,7 @@ bool buildRow(const Fields& fields, PoolRule rule, WordData& row) {
     else
         fillLatinPool(word.text(), field.text(), rule, row);
     for (std::size_t i = 0; i < kPicturesPerLevel; ++i)
-        row.images[i] = fields[FirstPicture + i];
+        row.images[i].assign(fields[FirstPicture + i]);
     return true;
 }
 
