@@ -28,4 +28,15 @@ Color4B FrameBuffer::pixel(int x, int y) const {
                    static_cast<std::uint8_t>(argb), static_cast<std::uint8_t>(argb >> 24));
 }
 
+Image FrameBuffer::toImage() const {
+    Image image(width(), height());
+    for (int y = 0; y < height(); ++y) {
+        for (int x = 0; x < width(); ++x) {
+            const Color4B colour = pixel(x, y);
+            image.setPixel(x, y, {colour.r, colour.g, colour.b, colour.a});
+        }
+    }
+    return image;
+}
+
 } // namespace stage

@@ -3,28 +3,10 @@
 #include "render/Canvas.h"
 #include "render/SceneDrawing.h"
 #include "stage/Director.h"
+#include "stage/FrameBuffer.h"
 #include "stage/Log.h"
 
-#include <SDL2/SDL.h>
-
 namespace stage {
-
-namespace {
-Image imageOf(const SDL_Surface& argb) {
-    Image image(argb.w, argb.h);
-    for (int y = 0; y < argb.h; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb.pixels) + y * argb.pitch);
-        for (int x = 0; x < argb.w; ++x) {
-            const Uint32 p = row[x];
-            image.setPixel(x, y,
-                           {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
-                            static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(p >> 24)});
-        }
-    }
-    return image;
-}
-} // namespace
 
 std::optional<Image> captureToImage(Node& sceneOrTransition, const RenderTargetOptions& options) {
     const Size window = Director::shared().winSize();
@@ -43,7 +25,7 @@ std::optional<Image> captureToImage(Node& sceneOrTransition, const RenderTargetO
                         render::designToPixels(Rect(0, 0, 0, 0), scaleX, scaleY, static_cast<float>(height)));
     render::drawSceneOrFade(sceneOrTransition, context);
     canvas->finish();
-    return imageOf(*canvas->surface());
+    return FrameBuffer(canvas->surface()).toImage();
 }
 
 } // namespace stage

@@ -5,6 +5,7 @@
 // The view is valid until the renderer that made it draws at another size or goes.
 
 #include "stage/Geometry.h"
+#include "stage/Image.h"
 
 #include <cstdint>
 
@@ -25,6 +26,8 @@ class FrameBuffer {
     const std::uint32_t* row(int y) const;
     /// The pixel at column `x`, row `y` (from the top); assert-checked bounds.
     Color4B pixel(int x, int y) const;
+    /// A copy of the frame as an image (RGBA), for saving; empty when the view is.
+    Image toImage() const;
 
   private:
     const SDL_Surface* surface_ = nullptr;
