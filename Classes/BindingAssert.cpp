@@ -1,0 +1,11 @@
+#include "BindingAssert.h"
+
+#include <stage/MessageBox.h>
+
+#include <cstdio>
+
+void showBindingAssert(const char* sourceFile, const char* function, int line) {
+    char text[256];
+    std::snprintf(text, sizeof text, "%s function:%s line:%d", sourceFile, function, line);
+    stage::MessageBox::show("Assert error", text);
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The current language's localisation table, "<language>/local.xml", and the swap of a layout's key
+// texts for its entries. A missing table or key leaves the layout's own text.
+
+#include <stage/Dictionary.h>
+
+#include <string>
+
+/// The table of `GameManager`'s language; empty when the file is missing or broken.
+stage::Dictionary loadLocalTable();
+
+/// The table's text for `key`, or `key` itself when the table has none.
+std::string localisedText(const stage::Dictionary& table, const std::string& key);

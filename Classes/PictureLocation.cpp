@@ -1,0 +1,9 @@
+#include "PictureLocation.h"
+
+int lastShippedPictureLevel(std::string_view language) {
+    return language == "ru" ? 36 : 6;
+}
+
+std::string pictureFileName(std::string_view language, const std::string& pictureName) {
+    return language == "it" ? pictureName + ".jpg" : pictureName;
+}
