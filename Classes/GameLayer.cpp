@@ -1,0 +1,188 @@
+#include "GameLayer.h"
+
+#include "AdsManager.h"
+#include "BindingAssert.h"
+#include "GameLoaders.h"
+#include "GameManager.h"
+#include "PictureLocation.h"
+#include "QVImageLayer.h"
+#include "TopBar.h"
+
+#include <stage/CompositeActions.h>
+#include <stage/Director.h>
+#include <stage/FileUtils.h>
+#include <stage/InstantActions.h>
+#include <stage/IntervalActions.h>
+#include <stage/LayoutReader.h>
+#include <stage/Log.h>
+#include <stage/SoundEngine.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr const char* kSource = "jni/../../Classes/GameLayer";
+
+/// The attention wiggle of a button: a quick swing right, left, right and back to rest.
+stage::Sequence* shake(float wait, stage::FiniteTimeAction* then = nullptr) {
+    auto* wiggle = stage::Sequence::create({
+        stage::Delay::create(wait),
+        stage::RotateTo::create(0.05f, 10),
+        stage::RotateTo::create(0.1f, -20),
+        stage::RotateTo::create(0.15f, 10),
+        stage::RotateTo::create(0.05f, 0),
+    });
+    return then ? stage::Sequence::create({wiggle, then}) : wiggle;
+}
+
+bool fileOpens(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "r");
+    if (!file) return false;
+    std::fclose(file);
+    return true;
+}
+
+} // namespace
+
+GameLayer::GameLayer() {
+    setBackKeyEnabled(true);
+}
+
+GameLayer* GameLayer::create() {
+    auto* layer = new GameLayer();
+    layer->autorelease();
+    return layer;
+}
+
+GameLayer* GameLayer::buildShared() {
+    if (GameManager::nodeGameLayer) return dynamic_cast<GameLayer*>(GameManager::nodeGameLayer);
+    stage::LayoutReader reader(gameScreenLoaderLibrary());
+    stage::LayoutRead read = reader.readFile(kLayoutFile);
+    auto* layer = dynamic_cast<GameLayer*>(read.root.get());
+    if (!layer) {
+        if (read.root) STAGE_LOG_ERROR("GameLayer", "%s: the root is not a GameLayer", kLayoutFile);
+        return nullptr;
+    }
+    layer->retain(); // the one game screen lives as long as the process
+    GameManager::nodeGameLayer = layer;
+    layer->setAnimationManager(read.animationManager.get());
+    return layer;
+}
+
+// ---- layout binding -----------------------------------------------------------------------------
+
+bool GameLayer::bindMember(stage::Ref* target, const std::string& name, stage::Ref* value) {
+    if (target != this) return false;
+    if (name == "m_imageLayer") {
+        bindChecked(m_imageLayer, value, kSource, 27);
+    } else if (name == "mAnimationManager") {
+        bindChecked(mAnimationManager, value, kSource, 29);
+    } else if (name == "m_topBar") {
+        bindChecked(m_topBar, value, kSource, 30);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+stage::MenuHandler GameLayer::resolveMenuSelector(stage::Ref* target, const std::string& name) {
+    if (target != this) return {};
+    if (name == "onOpenHintStore:") return [this](stage::Node* sender) { onOpenHintStore(sender); };
+    if (name == "onOpenFriendsDialog:") return [this](stage::Node* sender) { onOpenFriendsDialog(sender); };
+    return {};
+}
+
+// ---- entering the stage -------------------------------------------------------------------------
+
+int GameLayer::countMissingPictures() {
+    GameManager& game = *GameManager::sharedGameManager();
+    if (game.getLevel() <= lastShippedPictureLevel(game.language)) return 0;
+    const std::string& folder = stage::FileUtils::shared().writablePath();
+    int missing = 0;
+    for (const std::string& picture : game.getCurrentWord().images)
+        if (!fileOpens(folder + pictureFileName(game.language, picture))) ++missing;
+    return missing;
+}
+
+void GameLayer::onEnter() {
+    missingPictureCount = countMissingPictures();
+    if (missingPictureCount == 0) {
+        Layer::onEnter();
+        return;
+    }
+    // The screen stays inert under the downloader; its finishing brings the next pass.
+    showLoadLayer();
+}
+
+void GameLayer::onEnterTransitionFinished() {
+    if (missingPictureCount != 0) return;
+    Layer::onEnterTransitionFinished();
+
+    GameManager& game = *GameManager::sharedGameManager();
+    GameManager::loaded = -1;
+    if (GameManager::afterOfferWall) {
+        game.loadGameFromFile();
+        GameManager::afterOfferWall = false;
+    }
+    if (m_imageLayer) m_imageLayer->setTopBar(m_topBar.get());
+    if (m_topBar) m_topBar->updateLevelScoreMoney(game.getLevel(), game.getScore(), game.getMoney());
+    if (GameManager::touchState <= 0) stage::SoundEngine::shared().playEffect("sounds/game.mp3");
+
+    findShakeNodes();
+    startShaking();
+    applyAdvertRule();
+    applyRateUsRule();
+}
+
+void GameLayer::findShakeNodes() {
+    // The hint and share buttons: the first two items of the menu that is the fifth child's first child.
+    if (childCount() < 5) return;
+    stage::Node* holder = children()[4];
+    if (holder->childCount() < 1) return;
+    stage::Node* menu = holder->children()[0];
+    if (menu->childCount() >= 1) firstShakeNode = menu->children()[0];
+    if (menu->childCount() >= 2) secondShakeNode = menu->children()[1];
+}
+
+void GameLayer::startShaking() {
+    if (secondShakeNode) secondShakeNode->setRotation(0);
+    if (firstShakeNode) firstShakeNode->setRotation(0);
+    if (secondShakeNode) secondShakeNode->runAction(shake(10.0f));
+    if (firstShakeNode)
+        firstShakeNode->runAction(shake(10.3f, stage::Call::create([this] { stopActionsCallback(); })));
+}
+
+void GameLayer::stopActionsCallback() {
+    if (!firstShakeNode || !secondShakeNode) return;
+    firstShakeNode->stopAllActions();
+    secondShakeNode->stopAllActions();
+}
+
+void GameLayer::applyAdvertRule() const {
+    // Levels 30, 45, 60 and so on, once per level: the flag comes back with the next level.
+    const int level = GameManager::sharedGameManager()->getLevel();
+    if (!GameManager::mopubShow || level % 15 != 0 || level <= 29) return;
+    GameManager::mopubShow = false;
+    AdsManager::mopubShowFullscreen();
+}
+
+void GameLayer::applyRateUsRule() {
+    const int level = GameManager::sharedGameManager()->getLevel();
+    if (level < 20 || level % 10 != 0 || GameManager::rated != 0) return;
+    runAction(stage::Sequence::create(
+        {stage::Delay::create(0.1f), stage::Call::create([this] { showRateLayer(); })}));
+}
+
+// ---- leaving and the back key -------------------------------------------------------------------
+
+void GameLayer::onExitTransitionStarted() {
+    if (secondShakeNode) secondShakeNode->stopAllActions();
+    if (firstShakeNode) firstShakeNode->stopAllActions();
+    Layer::onExitTransitionStarted();
+}
+
+void GameLayer::onBackKey() {
+    if (GameManager::touchState > 0 || GameManager::checking || GameManager::imageScaled) return;
+    GameManager::sharedGameManager()->saveGameToFile();
+    stage::Director::shared().popScene();
+}

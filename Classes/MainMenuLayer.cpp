@@ -1,0 +1,63 @@
+#include "MainMenuLayer.h"
+
+#include "BindingAssert.h"
+#include "GameLayer.h"
+#include "GameManager.h"
+#include "ImageLayer.h"
+
+#include <stage/Director.h>
+#include <stage/Scene.h>
+#include <stage/SoundEngine.h>
+#include <stage/TransitionFade.h>
+
+namespace {
+constexpr const char* kSource = "jni/../../Classes/MainMenuLayer";
+}
+
+MainMenuLayer::MainMenuLayer() {
+    setBackKeyEnabled(true);
+}
+
+MainMenuLayer* MainMenuLayer::create() {
+    auto* layer = new MainMenuLayer();
+    layer->autorelease();
+    return layer;
+}
+
+bool MainMenuLayer::bindMember(stage::Ref* target, const std::string& name, stage::Ref* value) {
+    if (target != this) return false;
+    if (name == "m_imageLayer") {
+        bindChecked(m_imageLayer, value, kSource, 24);
+    } else if (name == "mAnimationManager") {
+        bindChecked(mAnimationManager, value, kSource, 25);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+stage::ControlHandler MainMenuLayer::resolveControlSelector(stage::Ref* target, const std::string& name) {
+    if (target != this || name != "onClick") return {};
+    return [this](stage::Node* sender, stage::ControlEvent event) { onClick(sender, event); };
+}
+
+void MainMenuLayer::onClick(stage::Node*, stage::ControlEvent) {
+    stage::SoundEngine::shared().playEffect("sounds/click.mp3");
+    GameLayer* game = GameLayer::buildShared();
+    GameManager::sharedGameManager()->newGame();
+    stage::Scene* scene = stage::Scene::create();
+    stage::Director& director = stage::Director::shared();
+    if (!game) {
+        director.end();
+        return;
+    }
+    if (stage::AnimationManager* animation = game->getAnimationManager()) animation->runTimeline("Enter");
+    scene->addChild(game);
+    director.pushScene(stage::TransitionFade::create(0.5f, scene, stage::Color3B::Black));
+}
+
+void MainMenuLayer::onBackKey() {
+    if (GameManager::touchState > 0) return;
+    GameManager::sharedGameManager()->saveGameToFile();
+    stage::Director::shared().end();
+}

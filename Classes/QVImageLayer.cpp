@@ -1,0 +1,7 @@
+#include "QVImageLayer.h"
+
+QVImageLayer* QVImageLayer::create() {
+    auto* layer = new QVImageLayer();
+    layer->autorelease();
+    return layer;
+}
