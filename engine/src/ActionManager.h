@@ -23,7 +23,7 @@ class ActionManager {
     std::size_t count(const Node* target) const;
     /// Steps every running action by `dt`; finished ones stop and go.
     void update(float dt, unsigned long frame);
-    /// Drops everything without stopping (for reset).
+    /// Stops and drops everything (for reset).
     void clear();
 
   private:
