@@ -30,6 +30,9 @@ class NodeLoader : public Ref {
 
     /// A new node of the loader's class, autoreleased; null when it cannot be made.
     virtual Node* createNode();
+    /// What the reader calls: `createNode()`, unless the class needs some of its properties to be
+    /// made at all (a particle emitter's settings).
+    virtual Node* createNodeWith(NodeProperties& properties);
     /// Reads the properties of the class (and of its base types) onto `node`.
     virtual void applyProperties(Node& node, NodeProperties& properties) const;
 };

@@ -39,10 +39,10 @@ class DocumentBuilder {
   private:
     RefPtr<Node> makeNode(const NodeEntry& entry, Size parentSize, NodeLoader** usedLoader = nullptr) {
         NodeLoader* loader = nullptr;
-        RefPtr<Node> node =
-            entry.subLayout.empty() ? createNode(entry, &loader) : readSubLayout(entry, parentSize, &loader);
-        if (!scope_.documentRoot) scope_.documentRoot = node.get();
         NodeProperties properties(entry.properties, entry.where, parentSize, scope_);
+        RefPtr<Node> node = entry.subLayout.empty() ? createNode(entry, properties, &loader)
+                                                    : readSubLayout(entry, parentSize, &loader);
+        if (!scope_.documentRoot) scope_.documentRoot = node.get();
         loader->applyProperties(*node, properties);
         properties.finish();
         collectBindings(entry, *node);
@@ -54,10 +54,10 @@ class DocumentBuilder {
         return node;
     }
 
-    RefPtr<Node> createNode(const NodeEntry& entry, NodeLoader** loader) {
+    RefPtr<Node> createNode(const NodeEntry& entry, NodeProperties& properties, NodeLoader** loader) {
         *loader = context_.library.loaderFor(entry.className);
         if (!*loader) throw LayoutFault(entry.where, "unknown class '" + entry.className + "'");
-        RefPtr<Node> node((*loader)->createNode());
+        RefPtr<Node> node((*loader)->createNodeWith(properties));
         if (!node)
             throw LayoutFault(entry.where, "the loader of class '" + entry.className + "' made no node");
         return node;

@@ -77,6 +77,10 @@ Node* NodeLoader::createNode() {
     return Node::create();
 }
 
+Node* NodeLoader::createNodeWith(NodeProperties&) {
+    return createNode();
+}
+
 void NodeLoader::applyProperties(Node& node, NodeProperties& properties) const {
     applyGeometry(node, properties);
     applyLook(node, properties);

@@ -1,11 +1,20 @@
 #include "stage/NodeLoaderLibrary.h"
 
+#include "layout/EngineLoaders.h"
+
 namespace stage {
 
 NodeLoaderLibrary NodeLoaderLibrary::withEngineLoaders() {
     NodeLoaderLibrary library;
     library.registerLoader("Node", NodeLoader::loader());
     library.registerLoader("Layer", LayerLoader::loader());
+    library.registerLoader("ColorLayer", makeLoader<layout::ColorLayerLoader>());
+    library.registerLoader("Sprite", makeLoader<layout::SpriteLoader>());
+    library.registerLoader("Label", makeLoader<layout::LabelLoader>());
+    library.registerLoader("Menu", makeLoader<layout::MenuLoader>());
+    library.registerLoader("MenuItemImage", makeLoader<layout::MenuItemImageLoader>());
+    library.registerLoader("ControlButton", makeLoader<layout::ControlButtonLoader>());
+    library.registerLoader("ParticleEmitter", makeLoader<layout::ParticleEmitterLoader>());
     return library;
 }
 
