@@ -1,0 +1,69 @@
+// The menu and the game screen as the player sees them, at both content scales. Each picture is also
+// written beside the build (screens/*.png) so it can be looked at.
+
+#include "ScreenFixture.h"
+
+#include "GameLayer.h"
+#include "MainMenuLayer.h"
+
+#include <stage/Image.h>
+#include <stage/RenderTarget.h>
+
+#include <cstring>
+#include <filesystem>
+
+namespace {
+
+class ScreenLook : public testing_support::ScreenTest {
+  protected:
+    stage::Image capture(const std::string& name, int width, int height) const {
+        std::optional<stage::Image> image =
+            stage::captureToImage(*stage::Director::shared().runningScene(), {.width = width, .height = height});
+        EXPECT_TRUE(image.has_value());
+        if (!image) return stage::Image(1, 1);
+        const std::string folder = std::string(LEXIVIEW_BINARY_DIR) + "/screens/";
+        std::filesystem::create_directories(folder);
+        image->saveToFile(folder + name + ".png");
+        return *image;
+    }
+};
+
+/// The colour at design point (x, y) from the top left of a capture `scale` pixels per point.
+stage::Image::Pixel at(const stage::Image& image, float scale, float x, float y) {
+    return image.pixel(static_cast<int>(x * scale), static_cast<int>(y * scale));
+}
+
+TEST_F(ScreenLook, MenuAndGameScreenAtBothScales) {
+    const struct Row {
+        const char* suffix;
+        float scale;
+    } rows[] = {{"1x", 1.0f}, {"2x", 2.0f}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.suffix);
+        TearDown();
+        SetUp();
+        const int width = static_cast<int>(320 * row.scale), height = static_cast<int>(480 * row.scale);
+        host.emplace(stage::TestHostOptions{.frameSize = {static_cast<float>(width), static_cast<float>(height)},
+                                            .contentScaleFactor = row.scale});
+        std::strcpy(game().language, "en");
+        startSplash("http://127.0.0.1:1"); // nothing listens there: straight on to the menu
+        MainMenuLayer* menu = splashToMenu();
+        ASSERT_NE(menu, nullptr);
+        host->advanceSeconds(1.2); // the menu's opening animation
+        const stage::Image menuPicture = capture(std::string("menu@") + row.suffix, width, height);
+        // The play button is green in the middle of the screen's foot.
+        const stage::Image::Pixel play = at(menuPicture, row.scale, 200, 428);
+        EXPECT_GT(play.g, play.r);
+        EXPECT_GT(play.g, play.b);
+
+        ASSERT_NE(pressPlay(*menu), nullptr);
+        host->advanceSeconds(1.0); // the game screen's entering animation
+        const stage::Image gamePicture = capture(std::string("game@") + row.suffix, width, height);
+        // The top bar is orange across the top.
+        const stage::Image::Pixel bar = at(gamePicture, row.scale, 150, 3);
+        EXPECT_GT(bar.r, 200);
+        EXPECT_LT(bar.b, 120);
+    }
+}
+
+} // namespace

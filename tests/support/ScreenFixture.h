@@ -1,0 +1,54 @@
+#pragma once
+// The game's real screens in the headless engine: a test host with a manual clock, the shipped
+// resources, a recording sound backend, an in-memory store and a scratch data folder. The one game
+// screen of the "process" is let go after each test, so every test builds its own.
+
+#include "FakeStoreBackend.h"
+#include "GameStateFixture.h"
+
+#include <stage/Director.h>
+#include <stage/RecordingSoundBackend.h>
+#include <stage/Scene.h>
+#include <stage/TestHost.h>
+
+#include <optional>
+#include <string>
+
+class GameLayer;
+class MainMenuLayer;
+class SplashLayer;
+
+namespace testing_support {
+
+class ScreenTest : public GameStateTest {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Runs a splash for `contentUrl` as the first scene and its first frame (the request goes out).
+    SplashLayer* startSplash(const std::string& contentUrl);
+    /// Waits (in real time, bounded) until the word-list request's completion has run.
+    void waitForWordList() const;
+    /// From a started splash: waits for the request, then plays until the menu has faded in.
+    MainMenuLayer* splashToMenu();
+    /// The running scene's first child as a `T`, or null (also null during a fade).
+    template <class T> T* runningLayer() const {
+        stage::Scene* scene = stage::Director::shared().runningScene();
+        if (!scene || scene->childCount() == 0) return nullptr;
+        return dynamic_cast<T*>(scene->children()[0]);
+    }
+
+    /// Taps the menu's play button and plays the fade; gives the game screen on stage.
+    GameLayer* pressPlay(MainMenuLayer& menu);
+    /// A tap on `node`'s centre.
+    void tapNode(const stage::Node& node);
+
+    std::optional<stage::TestHost> host;
+    stage::RecordingSoundBackend* sounds = nullptr;
+    FakeStoreBackend* store = nullptr;
+
+  private:
+    std::string previousResourceRoot_;
+};
+
+} // namespace testing_support
