@@ -9,7 +9,6 @@
 #include <stage/Image.h>
 #include <stage/RenderTarget.h>
 
-#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -17,8 +16,8 @@ namespace {
 class ScreenLook : public testing_support::ScreenTest {
   protected:
     stage::Image capture(const std::string& name, int width, int height) const {
-        std::optional<stage::Image> image =
-            stage::captureToImage(*stage::Director::shared().runningScene(), {.width = width, .height = height});
+        std::optional<stage::Image> image = stage::captureToImage(*stage::Director::shared().runningScene(),
+                                                                  {.width = width, .height = height});
         EXPECT_TRUE(image.has_value());
         if (!image) return stage::Image(1, 1);
         const std::string folder = std::string(LEXIVIEW_BINARY_DIR) + "/screens/";
@@ -43,13 +42,11 @@ TEST_F(ScreenLook, MenuAndGameScreenAtBothScales) {
         TearDown();
         SetUp();
         const int width = static_cast<int>(320 * row.scale), height = static_cast<int>(480 * row.scale);
-        host.emplace(stage::TestHostOptions{.frameSize = {static_cast<float>(width), static_cast<float>(height)},
-                                            .contentScaleFactor = row.scale});
-        std::strcpy(game().language, "en");
-        startSplash("http://127.0.0.1:1"); // nothing listens there: straight on to the menu
-        MainMenuLayer* menu = splashToMenu();
+        host.emplace(
+            stage::TestHostOptions{.frameSize = {static_cast<float>(width), static_cast<float>(height)},
+                                   .contentScaleFactor = row.scale});
+        MainMenuLayer* menu = startToMenu("en");
         ASSERT_NE(menu, nullptr);
-        host->advanceSeconds(1.2); // the menu's opening animation
         const stage::Image menuPicture = capture(std::string("menu@") + row.suffix, width, height);
         // The play button is green in the middle of the screen's foot.
         const stage::Image::Pixel play = at(menuPicture, row.scale, 200, 428);

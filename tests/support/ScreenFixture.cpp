@@ -5,21 +5,29 @@
 #include "ChildPath.h"
 #include "GameLayer.h"
 #include "MainMenuLayer.h"
+#include "PictureLocation.h"
 #include "SplashLayer.h"
 
 #include <stage/AnimationManager.h>
 #include <stage/FileUtils.h>
 #include <stage/HttpClient.h>
+#include <stage/Image.h>
 #include <stage/MessageBox.h>
 #include <stage/StoreService.h>
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
 
 namespace testing_support {
 
 void ScreenTest::SetUp() {
     host.emplace();
     GameStateTest::SetUp();
+    // Tests of many rows start each row afresh in the same data folder.
+    for (const auto& entry : std::filesystem::directory_iterator(stage::FileUtils::shared().writablePath()))
+        std::filesystem::remove_all(entry.path());
     previousResourceRoot_ = stage::FileUtils::shared().resourceRoot();
     stage::FileUtils::shared().setResourceRoot(resourcesPath());
     sounds = &stage::RecordingSoundBackend::install();
@@ -58,7 +66,32 @@ void ScreenTest::waitForWordList() const {
 MainMenuLayer* ScreenTest::splashToMenu() {
     waitForWordList();
     host->advanceSeconds(0.1 + 0.5 + 0.05); // the wait after the request, then the fade
-    return runningLayer<MainMenuLayer>();
+    auto* menu = runningLayer<MainMenuLayer>();
+    host->advanceSeconds(1.2); // the menu's opening animation, which brings the play button in
+    return menu;
+}
+
+MainMenuLayer* ScreenTest::startToMenu(const char* language) {
+    std::strcpy(game().language, language);
+    startSplash("http://127.0.0.1:1"); // nothing listens there: the request fails at once
+    return splashToMenu();
+}
+
+void ScreenTest::providePictures(int leaveOut) const {
+    const GameManager& state = *GameManager::sharedGameManager();
+    const WordData word = state.getCurrentWord();
+    for (std::size_t i = leaveOut; i < word.images.size(); ++i) {
+        const std::string path =
+            stage::FileUtils::shared().writablePath() + pictureFileName(state.language, word.images[i]);
+        stage::Image(8, 8).saveToFile(path, {.format = stage::ImageType::Jpeg});
+    }
+}
+
+GameLayer* ScreenTest::playLevel(MainMenuLayer& menu, int level) {
+    GameManager::restore = true;
+    GameManager::level = level;
+    providePictures();
+    return pressPlay(menu);
 }
 
 GameLayer* ScreenTest::pressPlay(MainMenuLayer& menu) {

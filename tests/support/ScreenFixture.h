@@ -29,7 +29,8 @@ class ScreenTest : public GameStateTest {
     SplashLayer* startSplash(const std::string& contentUrl);
     /// Waits (in real time, bounded) until the word-list request's completion has run.
     void waitForWordList() const;
-    /// From a started splash: waits for the request, then plays until the menu has faded in.
+    /// From a started splash: waits for the request, then plays until the menu has faded in and
+    /// opened.
     MainMenuLayer* splashToMenu();
     /// The running scene's first child as a `T`, or null (also null during a fade).
     template <class T> T* runningLayer() const {
@@ -37,6 +38,14 @@ class ScreenTest : public GameStateTest {
         if (!scene || scene->childCount() == 0) return nullptr;
         return dynamic_cast<T*>(scene->children()[0]);
     }
+
+    /// Starts in `language` with no content server and plays on to the menu (the word table and the
+    /// save file are read on the way).
+    MainMenuLayer* startToMenu(const char* language = "en");
+    /// Puts the current word's downloaded pictures into the data folder, all but `leaveOut` of them.
+    void providePictures(int leaveOut = 0) const;
+    /// Plays `level` from the menu: the game state is taken as restored, the pictures are there.
+    GameLayer* playLevel(MainMenuLayer& menu, int level);
 
     /// Taps the menu's play button and plays the fade; gives the game screen on stage.
     GameLayer* pressPlay(MainMenuLayer& menu);
