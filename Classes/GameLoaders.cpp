@@ -4,6 +4,7 @@
 #include "ImageLayer.h"
 #include "MainMenuLayer.h"
 #include "QVImageLayer.h"
+#include "Sticker.h"
 #include "TopBar.h"
 
 stage::NodeLoaderLibrary mainMenuLoaderLibrary() {
@@ -18,5 +19,6 @@ stage::NodeLoaderLibrary gameScreenLoaderLibrary() {
     library.registerLoader("GameLayer", GameLayerLoader::loader());
     library.registerLoader("QVImageLayer", QVImageLayerLoader::loader());
     library.registerLoader("TopBar", TopBarLoader::loader());
+    library.registerLoader("Sticker", StickerLoader::loader());
     return library;
 }
