@@ -1,6 +1,7 @@
 #include "GameLayer.h"
 
 #include "AdsManager.h"
+#include "AttentionWiggle.h"
 #include "BindingAssert.h"
 #include "GameLoaders.h"
 #include "GameManager.h"
@@ -23,15 +24,9 @@ namespace {
 
 constexpr const char* kSource = "jni/../../Classes/GameLayer";
 
-/// The attention wiggle of a button: a quick swing right, left, right and back to rest.
+/// The attention wiggle of a button, swinging 10 degrees.
 stage::Sequence* shake(float wait, stage::FiniteTimeAction* then = nullptr) {
-    auto* wiggle = stage::Sequence::create({
-        stage::Delay::create(wait),
-        stage::RotateTo::create(0.05f, 10),
-        stage::RotateTo::create(0.1f, -20),
-        stage::RotateTo::create(0.15f, 10),
-        stage::RotateTo::create(0.05f, 0),
-    });
+    auto* wiggle = attentionWiggle(wait, 10);
     return then ? stage::Sequence::create({wiggle, then}) : wiggle;
 }
 

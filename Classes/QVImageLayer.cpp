@@ -1,5 +1,6 @@
 #include "QVImageLayer.h"
 
+#include "AttentionWiggle.h"
 #include "BindingAssert.h"
 #include "GameManager.h"
 #include "PictureLocation.h"
@@ -88,13 +89,6 @@ void tiltSticker(stage::Node& container, float degrees, float seconds) {
     stage::Action* tilt = stage::RotateTo::create(seconds, degrees);
     tilt->setTag(kTiltActionTag);
     sticker->runAction(tilt);
-}
-
-/// Wait, then a quick left-right-left wiggle back to straight.
-stage::Sequence* attentionWobble() {
-    return stage::Sequence::create({stage::Delay::create(8.0f), stage::RotateTo::create(0.05f, 5),
-                                    stage::RotateTo::create(0.1f, -10), stage::RotateTo::create(0.15f, 5),
-                                    stage::RotateTo::create(0.05f, 0)});
 }
 
 /// The sticker bends and slides off in a quarter second, then hides and is put back straight for the
@@ -229,7 +223,8 @@ void QVImageLayer::rotateStickers() {
         if (i == kStickerlessContainer) continue;
         stage::Node& container = *containers_[i];
         if (game.checkImage(container.tag())) continue;
-        if (stage::Node* sticker = container.childByTag(kStickerTag)) sticker->runAction(attentionWobble());
+        if (stage::Node* sticker = container.childByTag(kStickerTag))
+            sticker->runAction(attentionWiggle(8.0f, 5));
         return; // one wobbling sticker is enough to draw the eye
     }
 }
