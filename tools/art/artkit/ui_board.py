@@ -143,6 +143,9 @@ def register():
     add("slot_empty", width, height, _slot_empty, "answer slot with no letter", group_name)
     add("slot_filled", width, height, _tile(P.WHITE, P.ORANGE, False, width, height),
         "answer slot holding a letter (slots 0..7); label 20 pt BROWN, y = 18", group_name)
+    add("slot_answer", width, height, _tile(P.BROWN_SOFT, P.BROWN, False, width, height),
+        "answer slot of the game screen (slots 0..7): a dark piece for a WHITE 20 pt letter, which the "
+        "right and wrong flashes tint green or red and back to white", group_name)
     add("slot_right", width, height, _tile(lighter(P.GREEN, 0.25), P.GREEN_DARK, False, width, height),
         "answer slot in the right-answer flash", group_name)
     add("slot_wrong", width, height, _tile(lighter(P.RED, 0.2), P.RED_DARK, False, width, height),
