@@ -28,9 +28,14 @@ void GameManager::setGuessLettersCount(int n) {
     if (n != 0) return;
     for (int& state : lettersVisible)
         if (state != -1) state = 1;
-    // The hint-placed letter stays in its slot and its tile stays out of the pool.
+    // Every placed tile is back in the pool, so its slot no longer holds it: a stale tag would let a
+    // tap on the emptied slot "take back" a tile that is already home. The hint-placed letter stays in
+    // its slot and its tile stays out of the pool.
     for (std::size_t i = 0; i < kSlotCount; ++i) {
-        if (openedLetters[i] == -1) continue;
+        if (openedLetters[i] == -1) {
+            slotTags[i] = -1;
+            continue;
+        }
         if (isTile(slotTags[i])) lettersVisible[slotTags[i]] = 0;
         slotTags[i] = -1;
         ++guessLettersCount;

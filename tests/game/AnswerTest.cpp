@@ -85,6 +85,7 @@ TEST_F(Answer, HintPlacedLetterStaysThroughClearAndCannotBeTapped) {
     EXPECT_EQ(game().checkLetter(0), 0);
     EXPECT_EQ(game().checkLetter(4), 1);
     EXPECT_EQ(answerTexts(), "T_______");
+    EXPECT_EQ(game().checkWordLetter(1), -1) << "the cleared slot holds no tile any more";
 }
 
 TEST_F(Answer, TileTakenAwayByTheHintStaysAwayThroughClear) {
