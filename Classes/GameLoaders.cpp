@@ -2,6 +2,7 @@
 
 #include "GameLayer.h"
 #include "ImageLayer.h"
+#include "LetterLayer.h"
 #include "MainMenuLayer.h"
 #include "QVImageLayer.h"
 #include "Sticker.h"
@@ -20,5 +21,7 @@ stage::NodeLoaderLibrary gameScreenLoaderLibrary() {
     library.registerLoader("QVImageLayer", QVImageLayerLoader::loader());
     library.registerLoader("TopBar", TopBarLoader::loader());
     library.registerLoader("Sticker", StickerLoader::loader());
+    library.registerLoader("LetterLayer", LetterLayerLoader::loader());
+    library.registerLoader("CharactersContainer", CharactersContainerLoader::loader());
     return library;
 }
