@@ -2,41 +2,16 @@
 // org.morvenix.lexiview_int.LexiviewRenderer. Each forwards to RendererEntry; no exception crosses
 // back into Java.
 
+#include "Guarded.h"
 #include "RendererEntry.h"
 
 #include <stage/FileUtils.h>
 #include <stage/JniSupport.h>
-#include <stage/Log.h>
 
-#include <exception>
 #include <jni.h>
 
-namespace {
-
-// Runs `work`, turning any exception into one log line and `fallback`.
-template <class Work, class Result = decltype(std::declval<Work>()())>
-Result guarded(const char* entry, Work work, Result fallback = Result()) noexcept {
-    try {
-        return work();
-    } catch (const std::exception& error) {
-        STAGE_LOG_ERROR("lexiview", "%s failed: %s", entry, error.what());
-    } catch (...) {
-        STAGE_LOG_ERROR("lexiview", "%s failed", entry);
-    }
-    return fallback;
-}
-
-template <class Work> void guardedVoid(const char* entry, Work work) noexcept {
-    guarded(
-        entry,
-        [&] {
-            work();
-            return true;
-        },
-        false);
-}
-
-} // namespace
+using platform::guarded;
+using platform::guardedVoid;
 
 extern "C" {
 

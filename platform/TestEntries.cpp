@@ -1,0 +1,31 @@
+// Entries for the end-to-end tests only: a host that drives the library from outside has no other way to
+// learn where the tiles and buttons it must tap are. Nothing of the game calls them.
+
+#include "Guarded.h"
+
+#include <stage/SceneDescription.h>
+
+#include <cstring>
+#include <jni.h>
+
+extern "C" {
+
+/// Writes the running scene's description (stage/SceneDescription.h) into `buffer` as a NUL-terminated
+/// text, cut to fit `capacity` bytes. Returns the description's whole length in bytes, so a caller
+/// whose buffer was too small can ask again; -1 on failure.
+JNIEXPORT int lexiview_test_describeScene(char* buffer, int capacity) {
+    return platform::guarded(
+        "lexiview_test_describeScene",
+        [&] {
+            const std::string description = stage::describeRunningScene();
+            if (buffer && capacity > 0) {
+                const std::size_t copied = std::min(description.size(), std::size_t(capacity) - 1);
+                std::memcpy(buffer, description.data(), copied);
+                buffer[copied] = '\0';
+            }
+            return static_cast<int>(description.size());
+        },
+        -1);
+}
+
+} // extern "C"

@@ -1,0 +1,49 @@
+#include "GameFiles.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace e2e {
+
+std::optional<std::vector<int>> readSaveFile(const std::string& dataFolder) {
+    std::istringstream numbers(readFile(dataFolder + "game.save"));
+    std::vector<int> fields;
+    for (int field = 0; numbers >> field;)
+        fields.push_back(field);
+    if (fields.size() != 14 || !numbers.eof()) return std::nullopt;
+    return fields;
+}
+
+void writeSaveFile(const std::string& dataFolder, const std::vector<int>& fields) {
+    std::string text;
+    for (int field : fields)
+        text += (text.empty() ? "" : " ") + std::to_string(field);
+    writeFile(dataFolder + "game.save", text);
+}
+
+std::vector<std::string> wordsRow(const std::string& wordsFilePath, int level) {
+    std::istringstream lines(readFile(wordsFilePath));
+    std::string line;
+    for (int row = 1; std::getline(lines, line); ++row) {
+        if (row != level) continue;
+        std::istringstream fields(line);
+        std::vector<std::string> values;
+        for (std::string field; fields >> field;)
+            values.push_back(field);
+        return values;
+    }
+    return {};
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+} // namespace e2e
