@@ -8,6 +8,7 @@ import java.awt.Rectangle;
 import java.awt.RenderingHints;
 import java.awt.geom.Point2D;
 import java.awt.image.BufferedImage;
+import java.util.Optional;
 import javax.swing.JComponent;
 
 /**
@@ -33,7 +34,12 @@ final class FrameView extends JComponent {
         repaint();
     }
 
-    /** The frame pixel under a window point, kept inside the frame. */
+    /** The frame pixel under a window point, or nothing over the bars around the frame. */
+    Optional<Point2D.Float> frameAt(int x, int y) {
+        return frameArea().contains(x, y) ? Optional.of(toFrame(x, y)) : Optional.empty();
+    }
+
+    /** The frame pixel under a window point, kept inside the frame (a drag may leave it). */
     Point2D.Float toFrame(int x, int y) {
         Rectangle area = frameArea();
         float fx = (x - area.x) * frame.getWidth() / (float) area.width;

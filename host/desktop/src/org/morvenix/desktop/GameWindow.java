@@ -51,21 +51,31 @@ final class GameWindow {
     }
 
     private void listen() {
+        // One finger: a touch starts only on the frame itself, and lasts while its button is held;
+        // other buttons meanwhile do nothing.
         MouseAdapter mouse = new MouseAdapter() {
+            private int touchButton = MouseEvent.NOBUTTON; // Swing thread only
+
             @Override
             public void mousePressed(MouseEvent event) {
-                Point2D.Float at = view.toFrame(event.getX(), event.getY());
-                loop.post(() -> LexiviewRenderer.nativeTouchesBegin(MOUSE_TOUCH, at.x, at.y));
+                if (touchButton != MouseEvent.NOBUTTON) return;
+                view.frameAt(event.getX(), event.getY()).ifPresent(at -> {
+                    touchButton = event.getButton();
+                    loop.post(() -> LexiviewRenderer.nativeTouchesBegin(MOUSE_TOUCH, at.x, at.y));
+                });
             }
 
             @Override
             public void mouseDragged(MouseEvent event) {
+                if (touchButton == MouseEvent.NOBUTTON) return;
                 Point2D.Float at = view.toFrame(event.getX(), event.getY());
                 loop.post(() -> LexiviewRenderer.nativeTouchesMove(MOUSE_TOUCH, at.x, at.y));
             }
 
             @Override
             public void mouseReleased(MouseEvent event) {
+                if (touchButton == MouseEvent.NOBUTTON || event.getButton() != touchButton) return;
+                touchButton = MouseEvent.NOBUTTON;
                 Point2D.Float at = view.toFrame(event.getX(), event.getY());
                 loop.post(() -> LexiviewRenderer.nativeTouchesEnd(MOUSE_TOUCH, at.x, at.y));
             }
