@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     libcurl4-openssl-dev libpugixml-dev nlohmann-json3-dev
-    openjdk-17-jdk-headless
+    openjdk-17-jdk-headless openjdk-17-jre  # the host window needs the JRE's X11 toolkit
     googletest libgtest-dev libbenchmark-dev
     fonts-dejavu-core python3 xvfb xauth
     imagemagick librsvg2-bin sox libsox-fmt-mp3  # the art generator in tools/art
