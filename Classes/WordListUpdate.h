@@ -2,7 +2,7 @@
 // The word list that the splash fetches from the content server at every start, and where it is kept.
 //
 // An answer replaces the kept list only when it is a real word list: status 200 and at least one
-// playable row. It is written to a temporary file and renamed over the old one, so an error page, a
+// whole record (six fields, the word in the language's letters) that reads into a playable row. It is written to a temporary file and renamed over the old one, so an error page, a
 // cut-off transfer or a crash mid-write never costs the player a good list.
 
 #include <stage/HttpClient.h>
