@@ -16,8 +16,18 @@ namespace {
 
 constexpr unsigned kChildAlarmSeconds = 600;
 
+// Failures of the running test so far; the child inherits the parent's, and reports only its own.
+int failureCount() {
+    const ::testing::TestResult* result = ::testing::UnitTest::GetInstance()->current_test_info()->result();
+    int failures = 0;
+    for (int i = 0; i < result->total_part_count(); ++i)
+        failures += result->GetTestPartResult(i).failed() ? 1 : 0;
+    return failures;
+}
+
 [[noreturn]] void runAsChild(const std::function<void()>& body) {
     ::alarm(kChildAlarmSeconds);
+    const int inherited = failureCount();
     try {
         body();
     } catch (const std::exception& error) {
@@ -25,7 +35,7 @@ constexpr unsigned kChildAlarmSeconds = 600;
     }
     std::fflush(nullptr);
     // exit, not _exit: a leak checker reports when the process ends.
-    std::exit(::testing::Test::HasFailure() ? 1 : 0);
+    std::exit(failureCount() > inherited ? 1 : 0);
 }
 
 } // namespace

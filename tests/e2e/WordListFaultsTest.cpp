@@ -1,0 +1,92 @@
+// The word list fetched at every start, against a content server that misbehaves in every way we know
+// of: the game must reach its menu, keep the good list it has, and take a good list again once the
+// server is healthy.
+
+#include "ChildProcess.h"
+#include "GameFiles.h"
+#include "LibraryHost.h"
+#include "TestHttpServer.h"
+#include "TestPaths.h"
+
+#include <gtest/gtest.h>
+
+namespace e2e {
+namespace {
+
+using testing_support::TestHttpServer;
+using Behaviour = TestHttpServer::Behaviour;
+
+const std::string kWordList = "/images_en/images_en.txt";
+
+std::string healthyList() {
+    return readFile(testing_support::sourcePath("content/images_en/images_en.txt"));
+}
+
+// The first rows of the list: a good list, and not the one the healthy server gives.
+std::string earlierList() {
+    const std::string all = healthyList();
+    std::size_t end = 0;
+    for (int row = 0; row < 20; ++row)
+        end = all.find('\n', end) + 1;
+    return all.substr(0, end);
+}
+
+struct Fault {
+    const char* name;
+    TestHttpServer::Route route;
+    bool refuseConnections = false;
+};
+
+std::vector<Fault> faults() {
+    const std::string list = healthyList();
+    return {
+        {"refused connection", {}, true},
+        {"slow drip past the timeout", {.body = list, .behaviour = Behaviour::SlowDrip}},
+        {"stall past the timeout", {.body = list, .behaviour = Behaviour::Stall}},
+        {"closed without an answer", {.behaviour = Behaviour::CloseWithoutAnswer}},
+        {"404", {.status = 404, .body = "<html><body>Not Found</body></html>\n"}},
+        {"500", {.status = 500, .body = list}},
+        {"truncated body", {.body = list, .behaviour = Behaviour::TruncatedBody}},
+        {"garbage body", {.body = std::string("\x01\xff\xfe garbage \x7f\x80\n\n\x00\x00 zz", 24)}},
+        {"huge body", {.body = std::string(64 << 20, 'A')}},
+        {"an HTML page",
+         {.body = "<!DOCTYPE html>\n<html><head><title>Wi-Fi login</title></head>\n"
+                  "<body><p>Please sign in to use the network</p></body></html>\n",
+          .contentType = "text/html"}},
+        {"empty 200", {.body = ""}},
+    };
+}
+
+// Launches the game against `server`, as a fresh process would, and waits for the menu.
+void launchToMenu(const std::string& dataFolder, const TestHttpServer& server) {
+    LibraryHost host({.dataFolder = dataFolder, .contentUrl = server.baseUrl()});
+    EXPECT_TRUE(host.runUntilShowing("MainMenuLayer", 120)) << "the splash never gave way to the menu";
+    EXPECT_FALSE(host.hasEnded());
+}
+
+TEST(WordListFaults, KeepTheGoodListAndRecoverWhenTheServerIsHealthy) {
+    for (const Fault& fault : faults()) {
+        SCOPED_TRACE(fault.name);
+        testing_support::ScratchFolder data;
+        const std::string savedList = data.path() + "en_wordsUTF8.txt";
+        writeFile(savedList, earlierList());
+
+        expectCleanRun([&] {
+            TestHttpServer server;
+            server.setRoute(kWordList, fault.route);
+            if (fault.refuseConnections) server.stop();
+            launchToMenu(data.path(), server);
+        });
+        EXPECT_EQ(readFile(savedList), earlierList()) << "the good list was replaced";
+
+        expectCleanRun([&] {
+            TestHttpServer server;
+            server.setRoute(kWordList, {.body = healthyList()});
+            launchToMenu(data.path(), server);
+        });
+        EXPECT_EQ(readFile(savedList), healthyList()) << "the healthy server's list was not taken";
+    }
+}
+
+} // namespace
+} // namespace e2e
