@@ -98,9 +98,7 @@ void SplashLayer::loadMainMenu() {
 void SplashLayer::localisePlayButton() const {
     auto* button = dynamic_cast<stage::ControlButton*>(childAtPath(mainMenuLayer_.get(), {3, 0, 1}));
     if (!button) return;
-    const stage::Dictionary table = loadLocalTable();
-    const std::string key = button->titleForState(stage::ControlState::Normal);
-    button->setTitleForState(localisedText(table, key), stage::ControlState::Normal);
+    localiseNormalTitle(*button, loadLocalTable());
     if (stage::Label* label = button->titleLabel()) label->setAnchorPoint({0.49f, 0.51f});
 }
 
