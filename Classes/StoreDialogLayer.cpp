@@ -1,15 +1,189 @@
 #include "StoreDialogLayer.h"
 
+#include "AdsManager.h"
+#include "ChildPath.h"
+#include "CoinPacks.h"
+#include "DialogLayout.h"
 #include "GameManager.h"
+#include "Localisation.h"
 
+#include <stage/Director.h>
+#include <stage/Label.h>
 #include <stage/Log.h>
 #include <stage/StoreService.h>
 
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+using stage::ItemNotFoundError;
+using stage::StoreService;
+
+constexpr const char* kStoreLogTag = "VENDRA JNI";
+constexpr int kFirstPackTag = 1000;
+constexpr std::size_t kFirstPackPosition = 3;
+constexpr std::size_t kLastPackPosition = 7;
+constexpr std::size_t kOfferWallButtonPosition = 8;
+constexpr stage::Vec2 kCentre{0.5f, 0.5f};
+
+void logItemNotFound(const ItemNotFoundError& error) {
+    STAGE_LOG_ERROR(kStoreLogTag, "caught item not found: %s", error.itemId().c_str());
+}
+
+struct PackTexts {
+    std::string name;
+    std::string description;
+    std::string price;
+};
+
+/// What the store says of a pack; nothing (and one log line) when its assets lack the item.
+std::optional<PackTexts> packTexts(const std::string& itemId) {
+    try {
+        char price[32];
+        std::snprintf(price, sizeof price, "$%.2f", StoreService::itemPrice(itemId));
+        return PackTexts{StoreService::itemName(itemId), StoreService::itemDescription(itemId), price};
+    } catch (const ItemNotFoundError& error) {
+        logItemNotFound(error);
+        return std::nullopt;
+    }
+}
+
+void setText(stage::Node* node, const std::string& text) {
+    if (auto* label = dynamic_cast<stage::Label*>(node)) label->setString(text);
+}
+
+void setAnchor(stage::Node* node, stage::Vec2 anchor) {
+    if (node) node->setAnchorPoint(anchor);
+}
+
+void fillPack(stage::Node& pack, const std::string& itemId, bool firstPack) {
+    // Pack 0's node has one child fewer ahead of its buy button than the others.
+    const std::size_t shift = firstPack ? 0 : 1;
+    stage::Node* button = childAtPath(&pack, {2 + shift});
+    stage::Node* name = childAtPath(&pack, {3 + shift});
+    stage::Node* description = childAtPath(&pack, {4 + shift});
+    setAnchor(childAtPath(&pack, {0}), kCentre);
+    setAnchor(name, {0, 0.15f});
+    setAnchor(description, {0, 1});
+
+    const std::optional<PackTexts> texts = packTexts(itemId);
+    if (!texts) return; // the layout's own texts stay
+    if (auto* buy = dynamic_cast<stage::ControlButton*>(button))
+        buy->setTitleForState(texts->price, stage::ControlState::Normal);
+    setText(name, texts->name);
+    setText(description, texts->description);
+}
+
+} // namespace
+
+std::string productIdFromTag(int index) {
+    try {
+        return StoreService::productId(itemIdFromTag(index));
+    } catch (const ItemNotFoundError& error) {
+        logItemNotFound(error);
+        return "ERROR";
+    }
+}
+
+StoreDialogLayer::StoreDialogLayer() {
+    setBackKeyEnabled(true);
+}
+
+StoreDialogLayer* StoreDialogLayer::create() {
+    auto* dialog = new StoreDialogLayer();
+    dialog->autorelease();
+    return dialog;
+}
+
+void StoreDialogLayer::open(PackTable packTable) {
+    playClickSound();
+    const stage::LayoutRead read =
+        readDialogLayout(kLayoutFile, "StoreDialogLayer", StoreDialogLayerLoader::loader());
+    if (read.animationManager) read.animationManager->runTimeline("Enter");
+    auto* dialog = dialogAtRoot<StoreDialogLayer>(read, kLayoutFile);
+    if (!dialog) {
+        stage::Director::shared().end();
+        return;
+    }
+    dialog->fillPanel(packTable, loadLocalTable());
+    showOverRunningScene(*dialog);
+    ++GameManager::touchState;
+}
+
+void StoreDialogLayer::fillPanel(PackTable packTable, const stage::Dictionary& table) {
+    stage::Node* panel = childAtPath(this, {1});
+    if (!panel) return;
+    const std::vector<stage::Node*>& items = panel->children();
+    for (std::size_t position = 0; position < items.size(); ++position) {
+        stage::Node* item = items[position];
+        if (position == 0) {
+            item->setAnchorPoint(kCentre);
+        } else if (position == 2) {
+            localiseLabel(item, table);
+        } else if (position >= kFirstPackPosition && position <= kLastPackPosition) {
+            const int packIndex = static_cast<int>(position - kFirstPackPosition);
+            fillPack(*item, packTable(packIndex), packIndex == 0);
+        } else if (position == kOfferWallButtonPosition) {
+            localiseButtonTitle(item, table);
+        }
+    }
+}
+
 void StoreDialogLayer::setCurrencyMoney() {
     try {
-        const int balance = stage::StoreService::itemBalance(stage::StoreService::kCurrencyItemId);
+        const int balance = StoreService::itemBalance(StoreService::kCurrencyItemId);
         GameManager::sharedGameManager()->setMoney(static_cast<unsigned int>(balance));
-    } catch (const stage::ItemNotFoundError& error) {
-        STAGE_LOG_ERROR("VENDRA JNI", "caught item not found: %s", error.itemId().c_str());
+    } catch (const ItemNotFoundError& error) {
+        logItemNotFound(error);
     }
+}
+
+// ---- layout binding -----------------------------------------------------------------------------
+
+stage::MenuHandler StoreDialogLayer::resolveMenuSelector(stage::Ref* target, const std::string& name) {
+    if (target != this || name != "onClose:") return {};
+    return [this](stage::Node* sender) { onClose(sender); };
+}
+
+stage::ControlHandler StoreDialogLayer::resolveControlSelector(stage::Ref* target, const std::string& name) {
+    if (target != this) return {};
+    if (name == "onClick:")
+        return [this](stage::Node* sender, stage::ControlEvent event) { onClick(sender, event); };
+    if (name == "onOpenTapjoy:")
+        return [this](stage::Node* sender, stage::ControlEvent event) { onOpenTapjoy(sender, event); };
+    return {};
+}
+
+// ---- buttons and the back key -------------------------------------------------------------------
+
+void StoreDialogLayer::onClick(stage::Node* sender, stage::ControlEvent) {
+    playClickSound();
+    stage::Node* pack = sender ? sender->parent() : nullptr;
+    const int packIndex = (pack ? pack->tag() : stage::Node::kNoTag) - kFirstPackTag;
+    const std::string productId = productIdFromTag(packIndex);
+    try {
+        // The dialog stays open; the outcome comes back later as store events.
+        StoreService::buyMarketItem(productId);
+    } catch (const ItemNotFoundError& error) {
+        logItemNotFound(error);
+    }
+}
+
+void StoreDialogLayer::onOpenTapjoy(stage::Node*, stage::ControlEvent) {
+    playClickSound();
+    // Coins earned there are booked into the save file; the game screen reads it again on its return.
+    GameManager::afterOfferWall = true;
+    AdsManager::openOfferWall();
+}
+
+void StoreDialogLayer::onClose(stage::Node*) {
+    --GameManager::touchState;
+    playClickSound();
+    closeOverRunningScene(*this);
+}
+
+void StoreDialogLayer::onBackKey() {
+    GameManager::touchState = 0;
+    closeOverRunningScene(*this);
 }

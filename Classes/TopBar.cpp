@@ -4,6 +4,7 @@
 #include "BindingAssert.h"
 #include "CoinPacks.h"
 #include "GameManager.h"
+#include "StoreDialogLayer.h"
 
 #include <stage/Director.h>
 #include <stage/SoundEngine.h>
@@ -126,5 +127,5 @@ void TopBar::onGoBack(stage::Node*) {
 
 void TopBar::onOpenStore(stage::Node*) {
     if (GameManager::touchState > 0 || GameManager::checking) return;
-    // The coin store dialog opens here once it exists, with itemIdFromTag as its pack table.
+    StoreDialogLayer::open(&TopBar::itemIdFromTag);
 }
