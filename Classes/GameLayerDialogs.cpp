@@ -2,11 +2,19 @@
 // picture downloader. Each is built with its dialog; until a dialog exists, its opener does nothing.
 
 #include "GameLayer.h"
+#include "GameManager.h"
+#include "HintDialogLayer.h"
+#include "RateUsLayer.h"
 
-void GameLayer::onOpenHintStore(stage::Node*) {}
+void GameLayer::onOpenHintStore(stage::Node*) {
+    if (GameManager::touchState > 0 || GameManager::checking) return;
+    HintDialogLayer::open();
+}
 
 void GameLayer::onOpenFriendsDialog(stage::Node*) {}
 
-void GameLayer::showRateLayer() {}
+void GameLayer::showRateLayer() {
+    RateUsLayer::showOn(*this);
+}
 
 void GameLayer::showLoadLayer() {}
