@@ -5,6 +5,7 @@
 #include <stage/ControlButton.h>
 #include <stage/Director.h>
 #include <stage/Log.h>
+#include <stage/Menu.h>
 #include <stage/Scene.h>
 #include <stage/SoundEngine.h>
 
@@ -20,9 +21,17 @@ void reportWrongRootClass(const std::string& file) {
     STAGE_LOG_ERROR("Dialog", "%s: the root is not the dialog's class", file.c_str());
 }
 
+void takeTouchesBeforeMenus(stage::Node& dialog) {
+    if (auto* button = dynamic_cast<stage::ControlButton*>(&dialog))
+        button->setTouchPriority(stage::Menu::kTouchPriority - 1);
+    for (stage::Node* child : dialog.children())
+        takeTouchesBeforeMenus(*child);
+}
+
 void showOverRunningScene(stage::Node& dialog) {
     stage::Director& director = stage::Director::shared();
     stage::Scene* scene = director.runningScene();
+    takeTouchesBeforeMenus(dialog);
     scene->addChild(&dialog);
     director.pushScene(scene);
 }

@@ -29,7 +29,12 @@ template <class Dialog> Dialog* dialogAtRoot(const stage::LayoutRead& read, cons
     return dialog;
 }
 
-/// Adds `dialog` to the running scene and pushes that scene once more.
+/// Lets the dialog's control buttons take touches before the menus of the screen under it: those ignore
+/// presses while a dialog is open, but would still swallow a press on a button that overlaps them.
+void takeTouchesBeforeMenus(stage::Node& dialog);
+
+/// Adds `dialog` to the running scene, its buttons before the menus below, and pushes that scene once
+/// more.
 void showOverRunningScene(stage::Node& dialog);
 
 /// Takes `dialog` off its parent with clean-up. The dialog stays alive until the end of the frame, so

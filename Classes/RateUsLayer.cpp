@@ -54,6 +54,7 @@ void RateUsLayer::showOn(GameLayer& gameLayer) {
         return;
     }
     dialog->showBonusForm(GameManager::sharedGameManager()->getLevel());
+    takeTouchesBeforeMenus(*dialog);
     gameLayer.addChild(dialog);
     if (read.animationManager) read.animationManager->runTimeline("Enter");
 }
