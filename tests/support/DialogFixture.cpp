@@ -2,14 +2,9 @@
 
 #include "ChildPath.h"
 #include "GameLayer.h"
-#include "PictureLocation.h"
 #include "RateUsLayer.h"
 
-#include <stage/Director.h>
-#include <stage/FileUtils.h>
-#include <stage/Image.h>
 #include <stage/MainThreadQueue.h>
-#include <stage/MessageBox.h>
 #include <stage/StoreService.h>
 
 #include <gtest/gtest.h>
@@ -31,42 +26,22 @@ std::string fortyLevels() {
     return rows;
 }
 
-void provideCurrentPictures() {
-    const GameManager& state = *GameManager::sharedGameManager();
-    for (const std::string& name : state.getCurrentWord().images) {
-        const std::string path =
-            stage::FileUtils::shared().writablePath() + pictureFileName(state.language, name);
-        ASSERT_TRUE(stage::Image(8, 8).saveToFile(path, {.format = stage::ImageType::Jpeg}));
-    }
-}
-
 } // namespace
 
 void DialogTest::SetUp() {
-    host.emplace();
-    GameStateTest::SetUp();
-    previousResourceRoot_ = stage::FileUtils::shared().resourceRoot();
-    stage::FileUtils::shared().setResourceRoot(resourcesPath());
-    sounds = &stage::RecordingSoundBackend::install();
-    store = FakeStoreBackend::install();
+    ScreenTest::SetUp();
     stage::StoreService::setEventHandler(&storeEvents);
     stage::MainThreadQueue::drain();
-    stage::MessageBox::clearRecord();
     useLanguage("en");
+}
+
+void DialogTest::TearDown() {
+    stage::StoreService::setEventHandler(nullptr);
+    ScreenTest::TearDown();
 }
 
 void DialogTest::useLanguage(const char* language) {
     loadWords(language, fortyLevels());
-}
-
-void DialogTest::TearDown() {
-    host.reset();
-    letGoOfGameScreen();
-    stage::StoreService::setEventHandler(nullptr);
-    stage::StoreService::setBackend(nullptr);
-    stage::SoundEngine::shared().shutdown();
-    stage::FileUtils::shared().setResourceRoot(previousResourceRoot_);
-    GameStateTest::TearDown();
 }
 
 void DialogTest::letGoOfGameScreen() {
@@ -86,7 +61,7 @@ GameLayer* DialogTest::showGameScreen(int level) {
         host.emplace();
     }
     GameManager::level = level;
-    provideCurrentPictures();
+    providePictures();
     GameLayer* screen = GameLayer::buildShared();
     EXPECT_NE(screen, nullptr);
     if (!screen) return nullptr;
@@ -99,11 +74,6 @@ GameLayer* DialogTest::showGameScreen(int level) {
 
 void DialogTest::settle() {
     host->advanceSeconds(0.6);
-}
-
-void DialogTest::tapNode(const stage::Node& node) {
-    const stage::Size size = node.contentSize();
-    host->tap(node.convertToWorldSpace({size.width / 2, size.height / 2}));
 }
 
 void DialogTest::pressButton(stage::ControlButton& button) {

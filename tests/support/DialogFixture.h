@@ -1,28 +1,21 @@
 #pragma once
-// The dialogs over the real game screen in the headless engine: the shipped layouts and tables, a test
-// host with a manual clock, a recording sound backend, an in-memory store with the game's event
-// receiver, and a word table of forty levels whose downloaded pictures are in the data folder.
+// The dialogs over the real game screen: the screen fixture, plus the game's receiver of store events
+// and a word table of forty levels whose downloaded pictures are in the data folder, and the game
+// screen put on stage directly at a given level.
 
-#include "FakeStoreBackend.h"
-#include "GameStateFixture.h"
+#include "ScreenFixture.h"
 
 #include "EventHandler.h"
 
 #include <stage/ControlButton.h>
-#include <stage/Director.h>
-#include <stage/RecordingSoundBackend.h>
-#include <stage/Scene.h>
-#include <stage/TestHost.h>
 
 #include <initializer_list>
-#include <optional>
 
-class GameLayer;
 class RateUsLayer;
 
 namespace testing_support {
 
-class DialogTest : public GameStateTest {
+class DialogTest : public ScreenTest {
   public:
     static constexpr int kLevels = 40;
 
@@ -37,8 +30,6 @@ class DialogTest : public GameStateTest {
     void useLanguage(const char* language);
     /// Lets the opening or closing of a dialog run: the scene change, the pass and the dialog's timeline.
     void settle();
-    /// A tap on `node`'s centre, through the touch dispatch.
-    void tapNode(const stage::Node& node);
     /// A press of `button` straight at the button, for one covered by another dialog.
     void pressButton(stage::ControlButton& button);
 
@@ -56,15 +47,10 @@ class DialogTest : public GameStateTest {
     static stage::Node& part(stage::Node* from, std::initializer_list<std::size_t> path);
     int clicks() const;
 
-    std::optional<stage::TestHost> host;
-    stage::RecordingSoundBackend* sounds = nullptr;
-    FakeStoreBackend* store = nullptr;
     EventHandler storeEvents;
 
   private:
     void letGoOfGameScreen();
-
-    std::string previousResourceRoot_;
 };
 
 } // namespace testing_support
