@@ -1,9 +1,10 @@
 package org.morvenix.desktop;
 
+import java.awt.Dimension;
 import java.awt.geom.Point2D;
 import java.util.Optional;
 
-/** The frame view's mapping of window points to frame pixels, in a window wider than the frame's shape. */
+/** The frame view: window points to frame pixels around the bars, and the first size on a small screen. */
 public final class FrameViewTest {
     private FrameViewTest() {}
 
@@ -17,6 +18,13 @@ public final class FrameViewTest {
         expectPoint(view.frameAt(170, 0), 0, 0, "the frame's top left corner");
         expectPoint(view.frameAt(350, 300), 240, 400, "the middle");
         expectPoint(Optional.of(view.toFrame(0, 700)), 0, 799, "a drag off the frame stays on its edge");
+
+        expect(FrameView.fitted(480, 800, new Dimension(1024, 900)).equals(new Dimension(480, 800)),
+                "a frame that fits the screen keeps its size");
+        expect(FrameView.fitted(720, 1280, new Dimension(1024, 880)).equals(new Dimension(495, 880)),
+                "a frame taller than the screen starts scaled to its height, with its shape");
+        expect(FrameView.fitted(2000, 1000, new Dimension(1000, 900)).equals(new Dimension(1000, 500)),
+                "a frame wider than the screen starts scaled to its width");
         System.out.println("FrameViewTest: all passed");
     }
 

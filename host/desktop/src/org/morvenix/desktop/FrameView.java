@@ -26,6 +26,15 @@ final class FrameView extends JComponent {
         setFocusable(true);
     }
 
+    /** Asks for no more than `room`, with the frame's shape kept: a large frame starts scaled down. */
+    void fitInto(Dimension room) { setPreferredSize(fitted(frame.getWidth(), frame.getHeight(), room)); }
+
+    /** A width x height frame scaled down, never up, to fit `room`. */
+    static Dimension fitted(int width, int height, Dimension room) {
+        double scale = Math.min(1.0, Math.min(room.width / (double) width, room.height / (double) height));
+        return new Dimension(Math.max(1, (int) (width * scale)), Math.max(1, (int) (height * scale)));
+    }
+
     /** Takes a new frame (width × height ARGB pixels). Any thread. */
     void show(int[] argb) {
         synchronized (frame) {

@@ -1,5 +1,9 @@
 package org.morvenix.desktop;
 
+import java.awt.Dimension;
+import java.awt.GraphicsEnvironment;
+import java.awt.Insets;
+import java.awt.Rectangle;
 import java.awt.event.KeyAdapter;
 import java.awt.event.KeyEvent;
 import java.awt.event.MouseAdapter;
@@ -28,9 +32,19 @@ final class GameWindow {
         window.setDefaultCloseOperation(WindowConstants.DO_NOTHING_ON_CLOSE);
         window.add(view);
         window.pack();
+        fitOnScreen();
         window.setLocationRelativeTo(null);
         listen();
         HostPanels.setOwner(window);
+    }
+
+    /** A frame taller or wider than the screen would put the game's buttons out of reach. */
+    private void fitOnScreen() {
+        Rectangle screen = GraphicsEnvironment.getLocalGraphicsEnvironment().getMaximumWindowBounds();
+        Insets border = window.getInsets();
+        view.fitInto(new Dimension(screen.width - border.left - border.right,
+                screen.height - border.top - border.bottom));
+        window.pack();
     }
 
     /** Shows the window and starts the renderer thread. Swing thread. */
