@@ -91,6 +91,14 @@ int TestHttpServer::requestCount(const std::string& path) const {
     return count;
 }
 
+void TestHttpServer::release(const std::string& path) {
+    {
+        std::lock_guard lock(mutex_);
+        released_.insert(path);
+    }
+    stopped_.notify_all();
+}
+
 void TestHttpServer::stop() {
     {
         std::lock_guard lock(mutex_);
@@ -108,6 +116,12 @@ void TestHttpServer::stop() {
 bool TestHttpServer::waitUnlessStopping(std::chrono::milliseconds duration) {
     std::unique_lock lock(mutex_);
     return !stopped_.wait_for(lock, duration, [this] { return stopping_; });
+}
+
+bool TestHttpServer::waitUntilReleased(const std::string& path) {
+    std::unique_lock lock(mutex_);
+    stopped_.wait_for(lock, kLongestStall, [&] { return stopping_ || released_.count(path) != 0; });
+    return !stopping_ && released_.count(path) != 0;
 }
 
 void TestHttpServer::acceptLoop() {
@@ -175,6 +189,9 @@ void TestHttpServer::serve(int connection) {
     }
     case Behaviour::Stall:
         waitUnlessStopping(kLongestStall);
+        break;
+    case Behaviour::Hold:
+        if (waitUntilReleased(path)) sendAll(connection, head(route, route.body.size()) + route.body);
         break;
     }
 }

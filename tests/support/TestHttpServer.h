@@ -19,6 +19,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -34,6 +35,7 @@ class TestHttpServer {
         TruncatedBody,      ///< announces the whole body's Content-Length, sends half of it and closes
         SlowDrip,           ///< sends the whole answer one byte per `dripInterval`
         Stall,              ///< reads the request and never answers (until the server stops)
+        Hold,               ///< answers as `Answer` once the test calls `release` for the path
     };
 
     struct Route {
@@ -62,6 +64,9 @@ class TestHttpServer {
     /// The paths asked for so far, in arrival order, routed or not.
     std::vector<std::string> requestedPaths() const;
     int requestCount(const std::string& path) const;
+    /// Lets the requests for `path` held by `Behaviour::Hold` answer, those waiting and those to come,
+    /// so a test decides the order in which parallel answers arrive.
+    void release(const std::string& path);
 
     /// Closes the listening socket and every open connection, and joins the threads. Idempotent.
     void stop();
@@ -70,6 +75,8 @@ class TestHttpServer {
     void acceptLoop();
     void serve(int connection);
     bool waitUnlessStopping(std::chrono::milliseconds duration);
+    /// True once `path` is released; false when the server stops first (or the longest stall passes).
+    bool waitUntilReleased(const std::string& path);
     bool sendAll(int connection, std::string_view bytes);
 
     int listener_ = -1;
@@ -78,6 +85,7 @@ class TestHttpServer {
     std::condition_variable stopped_;
     bool stopping_ = false;
     std::map<std::string, Route> routes_;
+    std::set<std::string> released_;
     std::vector<std::string> requested_;
     std::vector<std::thread> connections_;
     std::thread acceptor_;
