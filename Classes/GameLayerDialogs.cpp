@@ -1,9 +1,10 @@
 // The dialogs the game screen opens: the hint dialog, the share dialog, the rate-us dialog and the
-// picture downloader. Each is built with its dialog; until a dialog exists, its opener does nothing.
+// picture downloader. Each is built with its dialog.
 
 #include "GameLayer.h"
 #include "GameManager.h"
 #include "HintDialogLayer.h"
+#include "LoadLayer.h"
 #include "RateUsLayer.h"
 
 void GameLayer::onOpenHintStore(stage::Node*) {
@@ -17,4 +18,6 @@ void GameLayer::showRateLayer() {
     RateUsLayer::showOn(*this);
 }
 
-void GameLayer::showLoadLayer() {}
+void GameLayer::showLoadLayer() {
+    LoadLayer::showOverRunningScene();
+}

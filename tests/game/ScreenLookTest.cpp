@@ -6,31 +6,11 @@
 #include "GameLayer.h"
 #include "MainMenuLayer.h"
 
-#include <stage/Image.h>
-#include <stage/RenderTarget.h>
-
-#include <filesystem>
-
 namespace {
 
-class ScreenLook : public testing_support::ScreenTest {
-  protected:
-    stage::Image capture(const std::string& name, int width, int height) const {
-        std::optional<stage::Image> image = stage::captureToImage(*stage::Director::shared().runningScene(),
-                                                                  {.width = width, .height = height});
-        EXPECT_TRUE(image.has_value());
-        if (!image) return stage::Image(1, 1);
-        const std::string folder = std::string(LEXIVIEW_BINARY_DIR) + "/screens/";
-        std::filesystem::create_directories(folder);
-        image->saveToFile(folder + name + ".png");
-        return *image;
-    }
-};
+using testing_support::pixelAt;
 
-/// The colour at design point (x, y) from the top left of a capture `scale` pixels per point.
-stage::Image::Pixel at(const stage::Image& image, float scale, float x, float y) {
-    return image.pixel(static_cast<int>(x * scale), static_cast<int>(y * scale));
-}
+class ScreenLook : public testing_support::ScreenTest {};
 
 TEST_F(ScreenLook, MenuAndGameScreenAtBothScales) {
     const struct Row {
@@ -47,17 +27,17 @@ TEST_F(ScreenLook, MenuAndGameScreenAtBothScales) {
                                    .contentScaleFactor = row.scale});
         MainMenuLayer* menu = startToMenu("en");
         ASSERT_NE(menu, nullptr);
-        const stage::Image menuPicture = capture(std::string("menu@") + row.suffix, width, height);
+        const stage::Image menuPicture = captureScreen(std::string("menu@") + row.suffix, width, height);
         // The play button is green in the middle of the screen's foot.
-        const stage::Image::Pixel play = at(menuPicture, row.scale, 200, 428);
+        const stage::Image::Pixel play = pixelAt(menuPicture, row.scale, 200, 428);
         EXPECT_GT(play.g, play.r);
         EXPECT_GT(play.g, play.b);
 
         ASSERT_NE(pressPlay(*menu), nullptr);
         host->advanceSeconds(1.0); // the game screen's entering animation
-        const stage::Image gamePicture = capture(std::string("game@") + row.suffix, width, height);
+        const stage::Image gamePicture = captureScreen(std::string("game@") + row.suffix, width, height);
         // The top bar is orange across the top.
-        const stage::Image::Pixel bar = at(gamePicture, row.scale, 150, 3);
+        const stage::Image::Pixel bar = pixelAt(gamePicture, row.scale, 150, 3);
         EXPECT_GT(bar.r, 200);
         EXPECT_LT(bar.b, 120);
     }

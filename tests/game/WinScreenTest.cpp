@@ -3,6 +3,8 @@
 
 #include "PlayScreenFixture.h"
 
+#include "LoadLayer.h"
+
 #include <stage/FileUtils.h>
 #include <stage/MessageBox.h>
 
@@ -163,10 +165,12 @@ TEST_F(WinScreen, LeavingTestsTheNextLevelsPicturesAboveTheShippedLevels) {
         const stage::RefPtr<stage::Node> winScene(win->parent());
         host->advanceSeconds(5.3);
         EXPECT_EQ(winScreen(), nullptr);
-        EXPECT_EQ(winScene->childCount(), row.backToGame ? 1u : 0u)
-            << "the downloader takes the screen's place";
+        ASSERT_EQ(winScene->childCount(), 1u);
         if (row.backToGame) {
             EXPECT_TRUE(gameScreenRunning());
+        } else {
+            EXPECT_NE(dynamic_cast<LoadLayer*>(winScene->children()[0]), nullptr)
+                << "the downloader takes the screen's place";
         }
     }
 }

@@ -1,6 +1,9 @@
 #include "GameStateFixture.h"
 
+#include "LoadLayer.h"
+
 #include "stage/FileUtils.h"
+#include "stage/Settings.h"
 #include "stage/SoundEngine.h"
 
 #include <cstring>
@@ -53,10 +56,14 @@ void GameStateTest::SetUp() {
         letter.clear();
     std::strcpy(state.language, "en");
     stage::FileUtils::shared().setWritablePath(data_.path());
+    // Nothing listens there: a downloader that a test does not point at a server of its own fails at
+    // once, whatever runs on the machine's content port.
+    LoadLayer::setContentUrl("http://127.0.0.1:1");
     stage::SoundEngine::shared().setEffectsVolume(1.0f);
 }
 
 void GameStateTest::TearDown() {
+    LoadLayer::setContentUrl(stage::Settings::shared().contentUrl);
     stage::SoundEngine::shared().setEffectsVolume(1.0f);
 }
 

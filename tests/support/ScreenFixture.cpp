@@ -13,6 +13,7 @@
 #include <stage/HttpClient.h>
 #include <stage/Image.h>
 #include <stage/MessageBox.h>
+#include <stage/RenderTarget.h>
 #include <stage/StoreService.h>
 
 #include <gtest/gtest.h>
@@ -106,6 +107,17 @@ GameLayer* ScreenTest::pressPlay(MainMenuLayer& menu) {
 void ScreenTest::tapNode(const stage::Node& node) {
     const stage::Size size = node.contentSize();
     host->tap(node.convertToWorldSpace({size.width / 2, size.height / 2}));
+}
+
+stage::Image ScreenTest::captureScreen(const std::string& name, int width, int height) const {
+    std::optional<stage::Image> image =
+        stage::captureToImage(*stage::Director::shared().runningScene(), {.width = width, .height = height});
+    EXPECT_TRUE(image.has_value());
+    if (!image) return stage::Image(1, 1);
+    const std::string folder = std::string(LEXIVIEW_BINARY_DIR) + "/screens/";
+    std::filesystem::create_directories(folder);
+    image->saveToFile(folder + name + ".png");
+    return *image;
 }
 
 } // namespace testing_support

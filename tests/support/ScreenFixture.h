@@ -7,6 +7,7 @@
 #include "GameStateFixture.h"
 
 #include <stage/Director.h>
+#include <stage/Image.h>
 #include <stage/RecordingSoundBackend.h>
 #include <stage/Scene.h>
 #include <stage/TestHost.h>
@@ -19,6 +20,11 @@ class MainMenuLayer;
 class SplashLayer;
 
 namespace testing_support {
+
+/// The colour at design point (x, y), counted from the top left, of a capture `scale` pixels per point.
+inline stage::Image::Pixel pixelAt(const stage::Image& image, float scale, float x, float y) {
+    return image.pixel(static_cast<int>(x * scale), static_cast<int>(y * scale));
+}
 
 class ScreenTest : public GameStateTest {
   protected:
@@ -51,6 +57,9 @@ class ScreenTest : public GameStateTest {
     GameLayer* pressPlay(MainMenuLayer& menu);
     /// A tap on `node`'s centre.
     void tapNode(const stage::Node& node);
+    /// The running scene drawn into `width` x `height` pixels, also written beside the build as
+    /// screens/<name>.png so it can be looked at.
+    stage::Image captureScreen(const std::string& name, int width, int height) const;
 
     std::optional<stage::TestHost> host;
     stage::RecordingSoundBackend* sounds = nullptr;

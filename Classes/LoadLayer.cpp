@@ -1,0 +1,222 @@
+#include "LoadLayer.h"
+
+#include "ChildPath.h"
+#include "DialogLayout.h"
+#include "GameManager.h"
+#include "Localisation.h"
+#include "PictureDownload.h"
+#include "PictureLocation.h"
+
+#include <stage/Director.h>
+#include <stage/FileUtils.h>
+#include <stage/Log.h>
+#include <stage/Settings.h>
+#include <stage/TransitionFade.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr const char* kTag = "LoadLayer";
+constexpr int kFailedBatchCount = -100;
+
+LoadLayer* g_openDownloader = nullptr; // not owned: the layer clears it when it closes or goes
+
+std::string& contentUrlSetting() {
+    static std::string url = stage::Settings::shared().contentUrl;
+    return url;
+}
+
+/// The scene the player is looking at: the incoming one while a fade brings it in.
+stage::Scene* sceneShown() {
+    stage::Scene* scene = stage::Director::shared().runningScene();
+    if (auto* fade = dynamic_cast<stage::TransitionFade*>(scene)) return fade->incoming();
+    return scene;
+}
+
+void centreAnchor(stage::Node* node) {
+    if (node) node->setAnchorPoint({0.5f, 0.5f});
+}
+
+} // namespace
+
+LoadLayer::LoadLayer() {
+    setBackKeyEnabled(true);
+}
+
+LoadLayer::~LoadLayer() {
+    if (g_openDownloader == this) g_openDownloader = nullptr;
+}
+
+LoadLayer* LoadLayer::create() {
+    auto* layer = new LoadLayer();
+    layer->autorelease();
+    return layer;
+}
+
+LoadLayer* LoadLayer::openDownloader() {
+    return g_openDownloader && g_openDownloader->parent() ? g_openDownloader : nullptr;
+}
+
+const std::string& LoadLayer::contentUrl() {
+    return contentUrlSetting();
+}
+
+void LoadLayer::setContentUrl(std::string url) {
+    contentUrlSetting() = std::move(url);
+}
+
+bool LoadLayer::bindMember(stage::Ref*, const std::string&, stage::Ref*) {
+    return false;
+}
+
+// ---- opening and closing ------------------------------------------------------------------------
+
+void LoadLayer::showOverRunningScene() {
+    // A game screen that enters again under its downloader (the push below does that) opens no second.
+    if (openDownloader()) return;
+    stage::Scene* scene = sceneShown();
+    if (!scene) return;
+
+    const stage::LayoutRead read = readDialogLayout(kLayoutFile, "DialogLayer", LoadLayerLoader::loader());
+    if (read.animationManager) read.animationManager->runTimeline("Loop");
+    auto* downloader = dialogAtRoot<LoadLayer>(read, kLayoutFile);
+    if (!downloader) return;
+    centreAnchor(childAtPath(downloader, {6, 0}));
+    const stage::Label* status = downloader->statusLabel();
+    downloader->showStatus(status ? status->string() : std::string()); // the layout's text is the key
+
+    g_openDownloader = downloader;
+    scene->addChild(downloader);
+    stage::Director::shared().pushScene(scene);
+}
+
+void LoadLayer::removeFromScene() {
+    if (g_openDownloader == this) g_openDownloader = nullptr;
+    removeFromParent(true);
+}
+
+stage::Label* LoadLayer::statusLabel() {
+    return dynamic_cast<stage::Label*>(childAtPath(this, {6, 1}));
+}
+
+void LoadLayer::showStatus(const std::string& key) {
+    centreAnchor(childAtPath(this, {6, 1}));
+    stage::Label* status = statusLabel();
+    if (!status) return;
+    if (std::optional<std::string> text = loadLocalTable().text(key)) status->setString(*text);
+}
+
+void LoadLayer::onEnterTransitionFinished() {
+    Layer::onEnterTransitionFinished();
+    // A downloader runs its batches once, and only as the one open downloader.
+    if (started || !isOpen()) return;
+    started = true;
+    GameManager::loaded = 0;
+    completionCount = 0;
+    batchCount = 0;
+    levelsAhead = 0;
+    checkLoadNextImages(GameManager::sharedGameManager()->getLevel());
+}
+
+void LoadLayer::onBackKey() {
+    if (GameManager::loaded == kFailed) {
+        batchCount = 0;
+        GameManager::touchState = 0;
+        removeFromScene();
+        stage::Director::shared().popToRootScene();
+        return;
+    }
+    if (completionCount == 0 && batchCount == 0) {
+        GameManager::touchState = 0;
+        removeFromScene();
+        stage::Director::shared().popScene();
+    }
+    // Otherwise pictures are on their way: the player waits for them.
+}
+
+// ---- batches --------------------------------------------------------------------------------------
+
+void LoadLayer::checkLoadNextImages(int level) {
+    if (GameManager::loaded == kFailed) return;
+    GameManager& game = *GameManager::sharedGameManager();
+    ++batchCount;
+    bool refused = false;
+    for (const std::string& name : game.getWordForLevel(level).images) {
+        if (!isSafePictureName(name)) {
+            // The name came with the word list; it must not reach a path or an address.
+            STAGE_LOG_ERROR(kTag, "level %d: refusing a picture name that is not a plain file name", level);
+            refused = true;
+            continue;
+        }
+        const std::string fileName = pictureFileName(game.language, name);
+        if (checkImageFile(fileName))
+            ++GameManager::loaded;
+        else
+            requestPicture(fileName);
+    }
+    if (refused) {
+        onDownloadFailed();
+        return;
+    }
+    if (GameManager::loaded == 4) {
+        // Nothing to fetch for this level: go straight on rather than wait for an answer that never comes.
+        completionCount = 4;
+        onDownloadFinished();
+    }
+}
+
+bool LoadLayer::checkImageFile(const std::string& fileName) const {
+    const std::string path = stage::FileUtils::shared().writablePath() + fileName;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    std::fclose(file);
+    return true;
+}
+
+void LoadLayer::requestPicture(const std::string& fileName) {
+    stage::HttpRequest request;
+    request.url = pictureAddress(contentUrl(), GameManager::sharedGameManager()->language, fileName);
+    request.tag = fileName;
+    request.target = stage::RefPtr<stage::Ref>(this);
+    request.onCompleted = [this, fileName](const stage::HttpResponse& response) {
+        onHttpRequestCompleted(fileName, response);
+    };
+    stage::HttpClient::shared().send(std::move(request));
+}
+
+void LoadLayer::onHttpRequestCompleted(const std::string& fileName, const stage::HttpResponse& response) {
+    const bool kept = keepDownloadedPicture(response, stage::FileUtils::shared().writablePath() + fileName);
+    if (!isOpen()) return; // answered after its downloader closed: the picture is all it brings
+    ++completionCount;
+    if (!kept) {
+        onDownloadFailed();
+        return;
+    }
+    if (GameManager::loaded == kFailed) return; // failed already: later pictures are only kept
+    if (++GameManager::loaded == 4) onDownloadFinished();
+}
+
+void LoadLayer::onDownloadFinished() {
+    GameManager::loaded = 0;
+    completionCount = 0;
+    batchCount = 0;
+    ++levelsAhead;
+    const int level = GameManager::sharedGameManager()->getLevel();
+    // The table's last row is never fetched ahead: it comes when it is the current level.
+    if (levelsAhead <= kMostLevelsAhead && level + levelsAhead < GameManager::wordsLoaded) {
+        checkLoadNextImages(level + levelsAhead);
+        return;
+    }
+    removeFromScene();
+    stage::Director::shared().popScene();
+}
+
+void LoadLayer::onDownloadFailed() {
+    if (GameManager::loaded == kFailed) return;
+    completionCount = 0;
+    showStatus("$(Load failed)");
+    batchCount = kFailedBatchCount;
+    GameManager::loaded = kFailed;
+    // The "Loop" timeline keeps running; the back key now leads to the main menu.
+}
