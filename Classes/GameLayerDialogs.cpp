@@ -1,6 +1,7 @@
 // The dialogs the game screen opens: the hint dialog, the share dialog, the rate-us dialog and the
 // picture downloader. Each is built with its dialog.
 
+#include "FriendsDialogLayer.h"
 #include "GameLayer.h"
 #include "GameManager.h"
 #include "HintDialogLayer.h"
@@ -12,7 +13,9 @@ void GameLayer::onOpenHintStore(stage::Node*) {
     HintDialogLayer::open();
 }
 
-void GameLayer::onOpenFriendsDialog(stage::Node*) {}
+void GameLayer::onOpenFriendsDialog(stage::Node*) {
+    FriendsDialogLayer::showOverRunningScene();
+}
 
 void GameLayer::showRateLayer() {
     RateUsLayer::showOn(*this);
