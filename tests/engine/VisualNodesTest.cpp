@@ -166,7 +166,7 @@ TEST_F(ArtFolder, ControlButtonReportsItsEventsAndShowsEachStatesTitleAndBackgro
 
     drawing.host.touchDown(Vec2(130, 230));
     EXPECT_EQ(button->titleLabel()->string(), "Go!");
-    EXPECT_EQ(button->titleLabel()->color(), stage::Color3B(255, 0, 0));
+    EXPECT_EQ(button->titleLabel()->color(), (stage::Color3B{255, 0, 0}));
     drawing.host.touchMove(Vec2(10, 10));
     drawing.host.touchMove(Vec2(150, 250));
     drawing.host.touchUp(Vec2(150, 250));

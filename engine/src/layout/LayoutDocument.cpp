@@ -108,7 +108,9 @@ std::map<std::string, std::vector<PropertyTrack>>
 parseAnimation(const json& value, const std::string& where, const std::vector<TimelineEntry>& timelines) {
     requireObject(value, where, "key 'animation'");
     std::map<std::string, std::vector<PropertyTrack>> animation;
-    for (const auto& [timelineName, tracks] : value.items()) {
+    for (const auto& item : value.items()) {
+        const std::string& timelineName = item.key();
+        const json& tracks = item.value();
         const auto timeline =
             std::find_if(timelines.begin(), timelines.end(),
                          [&](const TimelineEntry& entry) { return entry.name == timelineName; });
