@@ -6,9 +6,11 @@
 namespace stage {
 
 namespace {
+// Never destroyed: objects still waiting at process exit stay owned by the pool, and a static whose
+// destructor autoreleases cannot find the pool already gone.
 std::vector<Ref*>& pool() {
-    static std::vector<Ref*> objects;
-    return objects;
+    static auto* objects = new std::vector<Ref*>;
+    return *objects;
 }
 } // namespace
 

@@ -16,7 +16,8 @@ namespace {
 constexpr const char* kTag = "Label";
 
 TTF_Font* openFont(const std::string& file, int pixelSize) {
-    static std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+    // Open for the life of the process; never destroyed, so the fonts stay reachable through exit.
+    static auto& fonts = *new std::map<std::pair<std::string, int>, TTF_Font*>;
     const auto key = std::make_pair(file, pixelSize);
     if (auto found = fonts.find(key); found != fonts.end()) return found->second;
     if (!TTF_WasInit() && TTF_Init() != 0) {
