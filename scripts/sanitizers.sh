@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The tests under sanitizers: the whole suite with AddressSanitizer and UBSan (build-asan), then the
+# threaded tests with ThreadSanitizer (build-tsan, which builds only their executable). Any report
+# fails the run.
+#
+#     scripts/sanitizers.sh [extra cmake arguments for both builds...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc 2>/dev/null || echo 2)
+
+cmake -S . -B build-asan -G Ninja -DLEXIVIEW_SANITIZE=address,undefined "$@" >/dev/null
+cmake --build build-asan -j "$jobs"
+echo "== the tests with AddressSanitizer and UBSan"
+ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 \
+    LSAN_OPTIONS=suppressions="$PWD/tests/sanitizers/lsan.supp":print_suppressions=0 \
+    UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+cmake -S . -B build-tsan -G Ninja -DLEXIVIEW_SANITIZE=thread -DLEXIVIEW_BUILD_BENCH=OFF \
+    -DLEXIVIEW_BUILD_HOST=OFF "$@" >/dev/null
+cmake --build build-tsan -j "$jobs" --target thread_tests
+echo "== the threaded tests with ThreadSanitizer"
+TSAN_OPTIONS=halt_on_error=1 build-tsan/thread_tests
