@@ -1,0 +1,79 @@
+#!/usr/bin/env python3
+"""Prints the one benchmark table from the JSON results of the benchmarks in bench/.
+
+    scripts/bench_table.py RESULTS_FOLDER
+
+Each row is a ratio of two figures measured in the same run: ours over the baseline it is held against.
+A figure is a benchmark's median CPU (or real) time, or one of its counters. A row whose benchmarks
+did not run says "not measured yet"; a new benchmark fills its row by taking the names given there.
+"""
+import json
+import pathlib
+import sys
+
+# label, (executable, benchmark, figure) for ours and for the baseline, goal
+ROWS = [
+    ("frame of a busy screen vs plain SDL drawing the same quads",
+     ("bench_frame_render", "BM_EngineFrame", "cpu_time"),
+     ("bench_frame_render", "BM_PlainSdlFrame", "cpu_time"), "<= 1.3"),
+    ("2000-row words load (en) vs reading the file and counting lines",
+     ("bench_words_load", "BM_LoadWordTable/0", "cpu_time"),
+     ("bench_words_load", "BM_ReadAndCountLines/0", "cpu_time"), "<= 2"),
+    ("2000-row words load (ru) vs reading the file and counting lines",
+     ("bench_words_load", "BM_LoadWordTable/1", "cpu_time"),
+     ("bench_words_load", "BM_ReadAndCountLines/1", "cpu_time"), "<= 2"),
+    ("eight-level picture download, 50 ms latency, vs eight round trips",
+     ("bench_picture_download", "BM_DownloadEightLevels", "real_time"),
+     ("bench_picture_download", "BM_EightRoundTrips", "real_time"), "<= 1.25"),
+    ("peak RSS over 50 levels vs after level 1",
+     ("bench_level_memory", "BM_FiftyLevels", "peak_rss"),
+     ("bench_level_memory", "BM_FiftyLevels", "rss_after_level_1"), "<= 1.2"),
+    ("CPU of 10 s on an idle game screen vs 10 s with a tile flying",
+     ("bench_idle_screen", "BM_IdleGameScreen", "cpu_time"),
+     ("bench_idle_screen", "BM_TileFlying", "cpu_time"), "near 0"),
+]
+
+
+def medians(folder):
+    """{(executable, benchmark): run}, the median of each benchmark's repetitions."""
+    found = {}
+    for path in sorted(folder.glob("*.json")):
+        for run in json.loads(path.read_text()).get("benchmarks", []):
+            if run.get("aggregate_name", "median") == "median":
+                found[(path.stem, run["run_name"])] = run
+    return found
+
+
+def figure(runs, spec):
+    executable, benchmark, field = spec
+    run = runs.get((executable, benchmark))
+    if run is None or field not in run:
+        return None
+    value = float(run[field])
+    unit = run.get("time_unit", "ns") if field.endswith("_time") else ""
+    return value, unit
+
+
+def shown(value_and_unit):
+    value, unit = value_and_unit
+    return f"{value:.4g} {unit}".strip()
+
+
+def main():
+    runs = medians(pathlib.Path(sys.argv[1]))
+    table = [("measure", "ours", "baseline", "ratio", "goal")]
+    for label, ours_spec, base_spec, goal in ROWS:
+        ours, base = figure(runs, ours_spec), figure(runs, base_spec)
+        if ours is None or base is None or base[0] == 0:
+            table.append((label, "not measured yet", "", "", goal))
+        else:
+            table.append((label, shown(ours), shown(base), f"{ours[0] / base[0]:.2f}", goal))
+    widths = [max(len(row[i]) for row in table) for i in range(len(table[0]))]
+    for n, row in enumerate(table):
+        print("| " + " | ".join(cell.ljust(width) for cell, width in zip(row, widths)) + " |")
+        if n == 0:
+            print("|" + "|".join("-" * (width + 2) for width in widths) + "|")
+
+
+if __name__ == "__main__":
+    main()
