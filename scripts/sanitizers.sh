@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The tests under sanitizers: the whole suite with AddressSanitizer and UBSan (build-asan), then the
+# The tests under sanitizers: the whole suite with AddressSanitizer and UBSan (build-asan; the
+# benchmarks are left out, they are no tests), then the
 # threaded tests with ThreadSanitizer (build-tsan, which builds only their executable). Any report
 # fails the run.
 #
@@ -8,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
 
-cmake -S . -B build-asan -G Ninja -DLEXIVIEW_SANITIZE=address,undefined "$@" >/dev/null
+cmake -S . -B build-asan -G Ninja -DLEXIVIEW_SANITIZE=address,undefined -DLEXIVIEW_BUILD_BENCH=OFF "$@" >/dev/null
 cmake --build build-asan -j "$jobs"
 echo "== the tests with AddressSanitizer and UBSan"
 ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 \
