@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # The tests under sanitizers: the whole suite with AddressSanitizer and UBSan (build-asan; the
-# benchmarks are left out, they are no tests), then the
-# threaded tests with ThreadSanitizer (build-tsan, which builds only their executable). Any report
-# fails the run.
+# benchmarks are left out, they are no tests), then the threaded tests with ThreadSanitizer
+# (build-tsan, which builds only their executable). Any report fails the run.
 #
 #     scripts/sanitizers.sh [extra cmake arguments for both builds...]
 set -euo pipefail
