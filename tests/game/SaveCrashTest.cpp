@@ -21,14 +21,15 @@ constexpr int kRounds = 200;
 /// The save numbers of progress step `k`: every field moves with `k`, so a file mixed from two steps
 /// matches no step.
 std::array<int, kSaveFieldCount> fieldsOfStep(int k) {
-    return {k % 2,  (k / 2) % 2, (k / 3) % 2, k,           10 * k,      500 - k,     3 * k,
-            k % 7,  k % 4,       (k / 4) % 2, (k / 5) % 2, 1,           (k / 6) % 2, (k / 7) % 2};
+    return {k % 2, (k / 2) % 2, (k / 3) % 2, k,           10 * k, 500 - k,     3 * k,
+            k % 7, k % 4,       (k / 4) % 2, (k / 5) % 2, 1,      (k / 6) % 2, (k / 7) % 2};
 }
 
 void setStep(int k) {
     const auto fields = fieldsOfStep(k);
-    int* leading[] = {&G::soundOn, &G::hintOpenLetterUsed, &G::hintRemoveLettersUsed, &G::level, &G::score,
-                      &G::money,   &G::moneyVendra,        &G::moneySponsorPay,       &G::openImageCount};
+    int* leading[] = {
+        &G::soundOn, &G::hintOpenLetterUsed, &G::hintRemoveLettersUsed, &G::level,         &G::score,
+        &G::money,   &G::moneyVendra,        &G::moneySponsorPay,       &G::openImageCount};
     for (std::size_t i = 0; i < std::size(leading); ++i)
         *leading[i] = fields[i];
     for (std::size_t i = 0; i < kPicturesPerLevel; ++i)
@@ -56,12 +57,13 @@ class SaveCrash : public testing_support::GameStateTest {};
 TEST_F(SaveCrash, AKillAtAnyMomentLeavesTheOldSaveOrTheNewOne) {
     std::mt19937 random(std::random_device{}());
     std::uniform_int_distribution<int> pause(0, 3000); // microseconds after the first save
-    int saved = 0;                                      // the step known to be on disk
+    int saved = 0;                                     // the step known to be on disk
     for (int round = 0; round < kRounds; ++round) {
         testing_support::ChildProcess child = testing_support::ChildProcess::run(saveStepsUntilKilled);
         const std::optional<std::string> first = child.readLine(20s);
         ASSERT_TRUE(first) << "round " << round << ": the child never saved";
-        ASSERT_EQ(*first, std::to_string(saved + 1)) << "round " << round << ": it did not go on from the file";
+        ASSERT_EQ(*first, std::to_string(saved + 1))
+            << "round " << round << ": it did not go on from the file";
         std::this_thread::sleep_for(std::chrono::microseconds(pause(random)));
         const std::vector<std::string> unread = child.kill();
         ASSERT_EQ(std::count(unread.begin(), unread.end(), "failed"), 0) << "round " << round;

@@ -43,8 +43,8 @@ class ThreadedStore : public stage::StoreBackend {
             newBalance = balance_ += kPackCoins;
         }
         StoreService::report({StoreEventKind::MarketPurchased, "money_1000"});
-        StoreService::report({StoreEventKind::CurrencyBalanceChanged, StoreService::kCurrencyItemId,
-                              newBalance, kPackCoins});
+        StoreService::report(
+            {StoreEventKind::CurrencyBalanceChanged, StoreService::kCurrencyItemId, newBalance, kPackCoins});
         StoreService::report({StoreEventKind::ItemPurchased, "money_1000"});
     }
     int balance() {
@@ -61,7 +61,9 @@ class ThreadedStore : public stage::StoreBackend {
     void initialize(const std::string&, const std::string&) override {}
     void openStore() override {}
     std::string itemName(const std::string& itemId) override { throw stage::ItemNotFoundError(itemId); }
-    std::string itemDescription(const std::string& itemId) override { throw stage::ItemNotFoundError(itemId); }
+    std::string itemDescription(const std::string& itemId) override {
+        throw stage::ItemNotFoundError(itemId);
+    }
     double itemPrice(const std::string& itemId) override { throw stage::ItemNotFoundError(itemId); }
     std::string productId(const std::string& itemId) override { throw stage::ItemNotFoundError(itemId); }
     void buyMarketItem(const std::string& productId) override { throw stage::ItemNotFoundError(productId); }
