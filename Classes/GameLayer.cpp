@@ -5,6 +5,7 @@
 #include "BindingAssert.h"
 #include "GameLoaders.h"
 #include "GameManager.h"
+#include "LoadLayer.h"
 #include "PictureLocation.h"
 #include "QVImageLayer.h"
 #include "TopBar.h"
@@ -114,7 +115,9 @@ void GameLayer::onEnterTransitionFinished() {
     Layer::onEnterTransitionFinished();
 
     GameManager& game = *GameManager::sharedGameManager();
-    GameManager::loaded = -1;
+    // The pictures can be in place while the downloader that brought them still fetches the levels
+    // ahead (a near server answers before its push applies): its batch count is not ours to clear.
+    if (!LoadLayer::openDownloader()) GameManager::loaded = -1;
     if (GameManager::afterOfferWall) {
         game.loadGameFromFile();
         GameManager::afterOfferWall = false;

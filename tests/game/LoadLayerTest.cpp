@@ -2,6 +2,7 @@
 // test steers: answers held back and let go in a chosen order, error statuses, wrong and cut-off
 // bodies, refused connections.
 
+#include "MainThreadPump.h"
 #include "ScreenFixture.h"
 #include "TestHttpServer.h"
 
@@ -372,6 +373,33 @@ TEST_F(Downloader, AGameScreenEnteringAgainUnderItsDownloaderOpensNoSecond) {
     host->advanceFrames(2);
     EXPECT_EQ(downloadersIn(scene), 1u);
     EXPECT_EQ(stage::Director::shared().sceneStackSize(), 3u) << "menu, game, game pushed once";
+}
+
+TEST_F(Downloader, PicturesInPlaceBeforeTheScreenEntersAgainLeaveTheNextBatchCounting) {
+    for (int level : {7, 8})
+        for (int slot = 1; slot <= 4; ++slot)
+            serve("/images_en/" + pictureName(level, slot), Behaviour::Hold);
+    installWordList(9);
+    MainMenuLayer* menu = startToMenu("en");
+    ASSERT_NE(menu, nullptr);
+    G::restore = true;
+    G::level = 7;
+    tapNode(*childAtPath(menu, {3, 0, 1}));
+    host->advanceFrame(); // the game screen enters, misses its pictures and opens the downloader
+    ASSERT_NE(LoadLayer::openDownloader(), nullptr);
+
+    // A near server: level 7 is in place and level 8 asked for before the downloader's push applies.
+    for (int slot = 1; slot <= 4; ++slot)
+        server->release("/images_en/" + pictureName(7, slot));
+    ASSERT_TRUE(testing_support::drainMainThreadUntil(
+        [&] { return server->requestCount("/images_en/p8_4.jpg") == 1; }));
+    host->advanceSeconds(0.6); // the game screen enters again, now with its pictures, under the downloader
+
+    for (int slot = 1; slot <= 4; ++slot)
+        server->release("/images_en/" + pictureName(8, slot));
+    ASSERT_TRUE(runUntilClosed()) << "level 8's pictures still finish their batch";
+    EXPECT_TRUE(hasPicture("p8_4.jpg"));
+    expectGameScreenShown();
 }
 
 TEST_F(Downloader, ALateAnswerForAClosedDownloaderDoesNotCountForTheNextOne) {
