@@ -100,10 +100,12 @@ class UpperCased {
     std::size_t length_ = 0;
 };
 
-/// A pool letter is one or two bytes: one assignment, which stays in the string's own short buffer
-/// (byte-by-byte appends cost the Russian pools a seventh of their reading).
+/// A pool letter is one or two bytes: one append, which stays in the string's own short buffer
+/// (byte-by-byte appends cost the Russian pools a tenth of their reading; `assign` makes GCC 12 warn
+/// falsely about overlapping copies when optimising fully).
 void setLetter(std::string& letter, std::string_view bytes) {
-    letter.assign(bytes.data(), bytes.size());
+    letter.clear();
+    letter.append(bytes.data(), bytes.size());
 }
 
 void setRandomCyrillicCapital(std::string& letter) {
