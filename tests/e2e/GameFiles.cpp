@@ -1,5 +1,7 @@
 #include "GameFiles.h"
 
+#include "TestPaths.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -14,23 +16,15 @@ std::optional<std::vector<int>> readSaveFile(const std::string& dataFolder) {
     return fields;
 }
 
-void writeSaveFile(const std::string& dataFolder, const std::vector<int>& fields) {
-    std::string text;
-    for (int field : fields)
-        text += (text.empty() ? "" : " ") + std::to_string(field);
-    writeFile(dataFolder + "game.save", text);
+std::string englishWordList() {
+    return readFile(testing_support::sourcePath("content/images_en/images_en.txt"));
 }
 
-std::vector<std::string> wordsRow(const std::string& wordsFilePath, int level) {
-    std::istringstream lines(readFile(wordsFilePath));
+std::string englishWord(int level) {
+    std::istringstream lines(englishWordList());
     std::string line;
     for (int row = 1; std::getline(lines, line); ++row) {
-        if (row != level) continue;
-        std::istringstream fields(line);
-        std::vector<std::string> values;
-        for (std::string field; fields >> field;)
-            values.push_back(field);
-        return values;
+        if (row == level) return line.substr(0, line.find(' '));
     }
     return {};
 }

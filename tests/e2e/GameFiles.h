@@ -9,10 +9,11 @@ namespace e2e {
 
 /// The fourteen numbers of "game.save" in the data folder, or nothing when it does not read whole.
 std::optional<std::vector<int>> readSaveFile(const std::string& dataFolder);
-void writeSaveFile(const std::string& dataFolder, const std::vector<int>& fields);
 
-/// The words file's row for `level` (counted from 1): word, letters and the four picture names.
-std::vector<std::string> wordsRow(const std::string& wordsFilePath, int level);
+/// The English word list as the content server serves it (the shipped copy is the same).
+std::string englishWordList();
+/// The English word of `level` (counted from 1).
+std::string englishWord(int level);
 
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& bytes);

@@ -19,30 +19,20 @@ using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAre;
 using testing_support::TestHttpServer;
 
-const std::string kWordList = "/images_en/images_en.txt";
-
-std::string servedWordList() {
-    return readFile(testing_support::sourcePath("content/images_en/images_en.txt"));
-}
-
-std::string wordOfLevel(int level) {
-    return wordsRow(testing_support::sourcePath("Resources/en/wordsUTF8.txt"), level).at(0);
-}
-
 TEST(Play, ThreeLevelsWithAWrongAnswerAndBoughtPicturesAreSaved) {
     testing_support::ScratchFolder data;
     expectCleanRun([&] {
         TestHttpServer server;
-        server.setRoute(kWordList, {.body = servedWordList()});
+        server.setRoute("/images_en/images_en.txt", {.body = englishWordList()});
         LibraryHost host({.dataFolder = data.path(), .contentUrl = server.baseUrl()});
         Player player(host);
         ASSERT_TRUE(player.startPlaying());
-        EXPECT_EQ(readFile(data.path() + "en_wordsUTF8.txt"), servedWordList());
+        EXPECT_EQ(readFile(data.path() + "en_wordsUTF8.txt"), englishWordList());
         EXPECT_EQ(player.topBar(), (std::vector<std::string>{"1", "0", "500"}));
         std::vector<std::string> gains;
 
         // Level 1: all but the last letter, then a wrong one, which goes home while the rest stay.
-        const std::string first = wordOfLevel(1);
+        const std::string first = englishWord(1);
         ASSERT_TRUE(player.spell(first.substr(0, first.size() - 1)));
         ASSERT_TRUE(player.tapTile("Y")) << "the pool of " << first << " offers a Y";
         host.runSeconds(1); // the shake
@@ -64,12 +54,12 @@ TEST(Play, ThreeLevelsWithAWrongAnswerAndBoughtPicturesAreSaved) {
         ASSERT_TRUE(player.tapPicture(1002));
         EXPECT_THAT(player.stickerPrices(), ElementsAre("30"));
         EXPECT_EQ(player.topBar().at(2), "500");
-        ASSERT_TRUE(player.spell(wordOfLevel(2)));
+        ASSERT_TRUE(player.spell(englishWord(2)));
         ASSERT_TRUE(player.finishLevel(gains));
         EXPECT_THAT(gains, UnorderedElementsAre("+250", "+15"));
 
         // Level 3 straight, then the back key to the menu, which saves.
-        ASSERT_TRUE(player.spell(wordOfLevel(3)));
+        ASSERT_TRUE(player.spell(englishWord(3)));
         ASSERT_TRUE(player.finishLevel(gains));
         EXPECT_EQ(player.topBar(), (std::vector<std::string>{"4", "1350", "545"}));
         host.back();

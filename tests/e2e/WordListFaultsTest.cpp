@@ -18,13 +18,9 @@ using Behaviour = TestHttpServer::Behaviour;
 
 const std::string kWordList = "/images_en/images_en.txt";
 
-std::string healthyList() {
-    return readFile(testing_support::sourcePath("content/images_en/images_en.txt"));
-}
-
 // The first rows of the list: a good list, and not the one the healthy server gives.
 std::string earlierList() {
-    const std::string all = healthyList();
+    const std::string all = englishWordList();
     std::size_t end = 0;
     for (int row = 0; row < 20; ++row)
         end = all.find('\n', end) + 1;
@@ -38,7 +34,7 @@ struct Fault {
 };
 
 std::vector<Fault> faults() {
-    const std::string list = healthyList();
+    const std::string list = englishWordList();
     return {
         {"refused connection", {}, true},
         {"slow drip past the timeout", {.body = list, .behaviour = Behaviour::SlowDrip}},
@@ -81,10 +77,10 @@ TEST(WordListFaults, KeepTheGoodListAndRecoverWhenTheServerIsHealthy) {
 
         expectCleanRun([&] {
             TestHttpServer server;
-            server.setRoute(kWordList, {.body = healthyList()});
+            server.setRoute(kWordList, {.body = englishWordList()});
             launchToMenu(data.path(), server);
         });
-        EXPECT_EQ(readFile(savedList), healthyList()) << "the healthy server's list was not taken";
+        EXPECT_EQ(readFile(savedList), englishWordList()) << "the healthy server's list was not taken";
     }
 }
 
