@@ -25,10 +25,16 @@ namespace {
 
 constexpr const char* kSource = "jni/../../Classes/GameLayer";
 
+// Leaving stops the wiggles alone: the buttons also grow in by the layout's "Enter" timeline, and a
+// screen that leaves at once (a quick dialog, a near downloader) must not freeze them half grown.
+constexpr int kShakeTag = 4711;
+
 /// The attention wiggle of a button, swinging 10 degrees.
 stage::Sequence* shake(float wait, stage::FiniteTimeAction* then = nullptr) {
-    auto* wiggle = attentionWiggle(wait, 10);
-    return then ? stage::Sequence::create({wiggle, then}) : wiggle;
+    stage::Sequence* wiggle = attentionWiggle(wait, 10);
+    if (then) wiggle = stage::Sequence::create({wiggle, then});
+    wiggle->setTag(kShakeTag);
+    return wiggle;
 }
 
 bool fileOpens(const std::string& path) {
@@ -174,8 +180,8 @@ void GameLayer::applyRateUsRule() {
 // ---- leaving and the back key -------------------------------------------------------------------
 
 void GameLayer::onExitTransitionStarted() {
-    if (secondShakeNode) secondShakeNode->stopAllActions();
-    if (firstShakeNode) firstShakeNode->stopAllActions();
+    if (secondShakeNode) secondShakeNode->stopActionByTag(kShakeTag);
+    if (firstShakeNode) firstShakeNode->stopActionByTag(kShakeTag);
     Layer::onExitTransitionStarted();
 }
 

@@ -153,6 +153,25 @@ TEST_F(GameScreen, TheHintAndShareButtonsShakeAfterTenSecondsAndStopWhenTheScree
     EXPECT_EQ(hint->runningActionCount(), 0u);
 }
 
+TEST_F(GameScreen, AScreenThatLeavesWhileItsButtonsGrowInStillShowsThemWhole) {
+    GameLayer* screen = play(1); // the buttons' "Enter" growth runs until 0.85 s after the press
+    ASSERT_NE(screen, nullptr);
+    stage::Node* hint = childAtPath(screen, {4, 0, 0});
+    stage::Node* share = childAtPath(screen, {4, 0, 1});
+    ASSERT_NE(hint, nullptr);
+    ASSERT_NE(share, nullptr);
+    ASSERT_LT(share->scale(), 1.0f) << "still growing";
+
+    // A dialog (or the downloader) comes and goes at once.
+    G::touchState = 1;
+    pushRunningSceneAgain();
+    G::touchState = 0;
+    popScene();
+    host->advanceSeconds(1.0);
+    EXPECT_EQ(hint->scale(), 1.0f);
+    EXPECT_EQ(share->scale(), 1.0f);
+}
+
 TEST_F(GameScreen, TheBackKeySavesAndLeavesOnlyWhenNothingElseIsGoingOn) {
     const struct Row {
         const char* name;
