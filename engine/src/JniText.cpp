@@ -1,39 +1,10 @@
 #include "JniText.h"
 
+#include "Utf8.h"
+
 namespace stage {
 
 namespace {
-
-constexpr char32_t kReplacement = 0xFFFD;
-
-bool isContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
-// Decodes one code point at `at`, advancing it; malformed or overlong input yields U+FFFD.
-char32_t decodeOne(std::string_view text, std::size_t& at) {
-    const auto lead = static_cast<unsigned char>(text[at++]);
-    if (lead < 0x80) return lead;
-    int extra = 0;
-    char32_t point = 0;
-    char32_t smallest = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        extra = 1, point = lead & 0x1F, smallest = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2, point = lead & 0x0F, smallest = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3, point = lead & 0x07, smallest = 0x10000;
-    } else {
-        return kReplacement;
-    }
-    for (int i = 0; i < extra; ++i) {
-        if (at >= text.size() || !isContinuation(static_cast<unsigned char>(text[at]))) return kReplacement;
-        point = (point << 6) | (static_cast<unsigned char>(text[at++]) & 0x3F);
-    }
-    const bool surrogate = point >= 0xD800 && point <= 0xDFFF;
-    if (point < smallest || point > 0x10FFFF || surrogate) return kReplacement;
-    return point;
-}
 
 void appendUtf8(std::string& out, char32_t point) {
     if (point < 0x80) {
@@ -60,7 +31,7 @@ std::u16string utf8ToUtf16(std::string_view text) {
     out.reserve(text.size());
     std::size_t at = 0;
     while (at < text.size()) {
-        const char32_t point = decodeOne(text, at);
+        const char32_t point = decodeUtf8(text, at);
         if (point < 0x10000) {
             out += static_cast<char16_t>(point);
         } else {
@@ -81,7 +52,7 @@ std::string utf16ToUtf8(std::u16string_view text) {
         if (high && lowFollows) {
             point = 0x10000 + ((point - 0xD800) << 10) + (text[++i] - 0xDC00);
         } else if (point >= 0xD800 && point <= 0xDFFF) {
-            point = kReplacement;
+            point = kReplacementCharacter;
         }
         appendUtf8(out, point);
     }
