@@ -6,6 +6,8 @@
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -18,17 +20,57 @@ struct InkBox {
     bool empty() const { return right < 0; }
 };
 
-InkBox inkOf(SDL_Surface* picture) {
+// The ink in the columns `fromColumn` to `toColumn`.
+InkBox inkOf(SDL_Surface* picture, int fromColumn = 0, int toColumn = 1 << 30) {
     InkBox box;
     for (int y = 0; y < picture->h; ++y) {
         const auto* row = static_cast<const Uint32*>(picture->pixels) + y * picture->pitch / 4;
-        for (int x = 0; x < picture->w; ++x) {
+        for (int x = fromColumn; x < std::min(picture->w, toColumn + 1); ++x) {
             if ((row[x] >> 24) < 128) continue;
             box.left = std::min(box.left, x), box.right = std::max(box.right, x);
             box.top = std::min(box.top, y), box.bottom = std::max(box.bottom, y);
         }
     }
     return box;
+}
+
+using Picture = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Picture rasterise(const std::string& text, const TextLayout& layout) {
+    return Picture(stage::render::rasteriseText(text, layout), &SDL_FreeSurface);
+}
+
+// How far the tail of a 'g' reaches below the foot of the letter `first` in the line "first g".
+int tailBelowFoot(const std::string& first, const TextLayout& layout) {
+    const int firstRight = inkOf(rasterise(first, layout).get()).right;
+    const Picture line = rasterise(first + " g", layout);
+    return inkOf(line.get(), firstRight + 1).bottom - inkOf(line.get(), 0, firstRight).bottom;
+}
+
+TEST(TextRaster, LettersAboveTheAscentLeaveTheDescendersWhole) {
+    for (int pixelSize : {13, 24}) {
+        const TextLayout layout{testing_support::labelFontPath(), pixelSize};
+        const int tail = tailBelowFoot("x", layout);
+        EXPECT_GT(tail, pixelSize / 6);
+        for (const char* first : {"É", "Ё", "Й"}) {
+            EXPECT_EQ(tailBelowFoot(first, layout), tail) << first << " at " << pixelSize << " px";
+        }
+    }
+}
+
+TEST(TextRaster, TheNextLineLeavesTheDescendersAboveItWhole) {
+    const TextLayout layout{testing_support::labelFontPath(), 24};
+    const Picture alone = rasterise("Échec du chargement.", layout);
+    // A second line as wide as the first, its letters no taller than an 'u'.
+    const Picture followed = rasterise("Échec du chargement.\n" + std::string(20, 'u'), layout);
+    ASSERT_TRUE(alone && followed);
+    ASSERT_GE(followed->h, alone->h);
+    for (int y = 0; y < alone->h; ++y) {
+        const auto* want = static_cast<const Uint32*>(alone->pixels) + y * alone->pitch / 4;
+        const auto* got = static_cast<const Uint32*>(followed->pixels) + y * followed->pitch / 4;
+        for (int x = 0; x < alone->w; ++x)
+            ASSERT_EQ(got[x] >> 24, want[x] >> 24) << "at " << x << ", " << y;
+    }
 }
 
 TEST(TextRaster, AlignmentPlacesTheInkInTheBox) {

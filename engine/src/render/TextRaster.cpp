@@ -1,11 +1,13 @@
 #include "render/TextRaster.h"
 
+#include "Utf8.h"
 #include "stage/Log.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -101,40 +103,93 @@ int alignedOffset(int room, int used, bool start, bool end) {
     if (end) return room - used;
     return (room - used) / 2;
 }
+
+// How far the line's tallest letter reaches above the font's ascent. SDL_ttf makes the line's picture
+// taller by that much and moves the baseline down with it: accented capitals such as 'É' do this.
+int heightAboveAscent(TTF_Font* font, std::string_view line) {
+    const int ascent = TTF_FontAscent(font);
+    int top = ascent;
+    for (std::size_t at = 0; at < line.size();) {
+        int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+        if (TTF_GlyphMetrics32(font, decodeUtf8(line, at), &minX, &maxX, &minY, &maxY, &advance) == 0)
+            top = std::max(top, maxY);
+    }
+    return top - ascent;
+}
+
+struct FreeSurface {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, FreeSurface>;
+
+struct LinePicture {
+    SurfacePtr glyphs; // null for an empty line
+    int top = 0;       // from the top of the first line's font height
+};
+
+// Lines follow each other by the font's line skip, baselines aligned; a picture that SDL_ttf grew for
+// letters above the ascent starts higher by that much.
+std::vector<LinePicture> renderLines(TTF_Font* font, const std::vector<std::string>& lines) {
+    std::vector<LinePicture> pictures;
+    int fontTop = 0;
+    for (const std::string& line : lines) {
+        LinePicture picture;
+        if (!line.empty()) {
+            picture.glyphs.reset(TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255}));
+            picture.top = fontTop - heightAboveAscent(font, line);
+        }
+        pictures.push_back(std::move(picture));
+        fontTop += TTF_FontLineSkip(font);
+    }
+    return pictures;
+}
+
+// The rows the text takes: every line's font height and all of its letters' ink.
+struct Block {
+    int top = 0, bottom = 0, width = 0;
+    int height() const { return bottom - top; }
+};
+
+Block blockOf(TTF_Font* font, const std::vector<LinePicture>& pictures) {
+    Block block;
+    block.bottom = TTF_FontLineSkip(font) * static_cast<int>(pictures.size() - 1) + TTF_FontHeight(font);
+    for (const LinePicture& picture : pictures) {
+        if (!picture.glyphs) continue;
+        block.top = std::min(block.top, picture.top);
+        block.bottom = std::max(block.bottom, picture.top + picture.glyphs->h);
+        block.width = std::max(block.width, picture.glyphs->w);
+    }
+    return block;
+}
 } // namespace
 
 SDL_Surface* rasteriseText(const std::string& utf8, const TextLayout& layout) {
     if (utf8.empty()) return nullptr;
     TTF_Font* font = openFont(layout.fontFile, std::max(1, layout.pixelSize));
     if (!font) return nullptr;
-    const std::vector<std::string> lines = breakLines(font, utf8, layout.boxWidth);
-    const int lineSkip = TTF_FontLineSkip(font);
-    const int textHeight = lineSkip * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font);
-    int textWidth = 0;
-    for (const std::string& line : lines)
-        textWidth = std::max(textWidth, widthOf(font, line));
-    const int width = layout.boxWidth > 0 ? layout.boxWidth : std::max(1, textWidth);
-    const int height = layout.boxHeight > 0 ? layout.boxHeight : textHeight;
+    const std::vector<LinePicture> lines = renderLines(font, breakLines(font, utf8, layout.boxWidth));
+    const Block block = blockOf(font, lines);
+    const int width = layout.boxWidth > 0 ? layout.boxWidth : std::max(1, block.width);
+    const int height = layout.boxHeight > 0 ? layout.boxHeight : block.height();
 
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!picture) {
         STAGE_LOG_ERROR(kTag, "cannot make a %dx%d text picture: %s", width, height, SDL_GetError());
         return nullptr;
     }
-    SDL_FillRect(picture, nullptr, 0);
-    int y = alignedOffset(height, textHeight, layout.vertical == VerticalTextAlignment::Top,
-                          layout.vertical == VerticalTextAlignment::Bottom);
-    for (const std::string& line : lines) {
-        if (SDL_Surface* glyphs =
-                line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255})) {
-            SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE); // keep the glyphs' own alpha
-            SDL_Rect at{alignedOffset(width, glyphs->w, layout.horizontal == TextAlignment::Left,
-                                      layout.horizontal == TextAlignment::Right),
-                        y, glyphs->w, glyphs->h};
-            SDL_BlitSurface(glyphs, nullptr, picture, &at);
-            SDL_FreeSurface(glyphs);
-        }
-        y += lineSkip;
+    // Transparent white, blended over: where one line's descenders reach into the next line's
+    // picture, both keep their ink, and the glyphs stay white at their edges.
+    SDL_FillRect(picture, nullptr, 0x00FFFFFF);
+    const int blockTop = alignedOffset(height, block.height(), layout.vertical == VerticalTextAlignment::Top,
+                                       layout.vertical == VerticalTextAlignment::Bottom);
+    for (const LinePicture& line : lines) {
+        if (!line.glyphs) continue;
+        SDL_Surface* glyphs = line.glyphs.get();
+        SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
+        SDL_Rect at{alignedOffset(width, glyphs->w, layout.horizontal == TextAlignment::Left,
+                                  layout.horizontal == TextAlignment::Right),
+                    blockTop + line.top - block.top, glyphs->w, glyphs->h};
+        SDL_BlitSurface(glyphs, nullptr, picture, &at);
     }
     return picture;
 }

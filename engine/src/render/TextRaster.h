@@ -1,8 +1,10 @@
 #pragma once
 // Turns a UTF-8 text into a picture of white glyphs on a transparent ground, laid out in lines: broken
 // at '\n' and, inside a box, at spaces (a word wider than the box is broken between letters), each line
-// placed by the horizontal alignment and the block by the vertical one. Text that does not fit a box's
-// height is cut off at the box's bottom edge.
+// placed by the horizontal alignment and the block by the vertical one. Lines keep the font's line skip
+// between baselines; the block holds every letter's ink, also of letters reaching past the font's
+// ascent or descent (accented capitals, deep descenders). Text that does not fit a box's height is cut
+// off at the box's bottom edge.
 //
 // Fonts are opened once per file and pixel size and kept for the life of the process.
 //
