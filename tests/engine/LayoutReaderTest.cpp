@@ -260,6 +260,26 @@ TEST_F(LayoutReaderTest, ATimelineWithoutNextEndsAndTheNextOneRestoresWhatItMove
     EXPECT_EQ(panel.rotation(), 0);
 }
 
+/// A layout whose one timeline lasts `seconds`, with a key frame and a callback at its very end.
+std::string endingAt(const std::string& seconds) {
+    std::string document = R"({"version": 1,
+        "root": {"class": "Node", "animation": {"Enter": {"rotation": [{"time": 0, "value": 0}, {"time": @, "value": 90}]}}},
+        "timelines": [{"name": "Enter", "duration": @, "callbacks": [{"time": @, "name": "onEnd"}]}]})";
+    for (std::size_t at = document.find('@'); at != std::string::npos; at = document.find('@'))
+        document.replace(at, 1, seconds);
+    return document;
+}
+
+TEST(LayoutReaderTimes, KeysAndCallbacksAtTheVeryEndOfATimelineAreAccepted) {
+    TestHost host;
+    // Durations that a float holds a little below or above their decimal value, and one it holds exactly.
+    for (const char* seconds : {"5.2", "0.7", "0.35", "2.1", "1"}) {
+        const LayoutRead read =
+            LayoutReader(NodeLoaderLibrary::withEngineLoaders()).readText(endingAt(seconds), "end.stgb");
+        EXPECT_TRUE(read) << seconds << " s: " << read.error;
+    }
+}
+
 TEST(LayoutReaderLibrary, OneClassNameMakesWhicheverClassEachReadRegistered) {
     TestHost host;
     const std::string dialog = R"({"version": 1, "root": {"class": "DialogLayer"}})";

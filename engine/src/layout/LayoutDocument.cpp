@@ -1,5 +1,7 @@
 #include "layout/LayoutDocument.h"
 
+#include "TimeTolerance.h"
+
 #include <algorithm>
 
 namespace stage::layout {
@@ -30,6 +32,16 @@ std::optional<Binding> optionalBinding(FieldReader& fields, const char* key) {
     const json* value = fields.take(key);
     if (!value) return std::nullopt;
     return parseBinding(*value, fields.where(), key);
+}
+
+// The key 'time' of a key frame or a callback, or nothing when it lies outside the timeline. Durations
+// are kept as floats, and the float nearest 5.2 is a little below 5.2: a key at the very end of a
+// timeline must not be refused for that, nor lie past its end.
+std::optional<float> timeWithin(FieldReader& fields, float duration) {
+    const auto time = fields.number("time");
+    if (!time) fields.fail("key 'time' is missing");
+    if (*time < 0 || *time > duration + kTimeTolerance) return std::nullopt;
+    return std::min(static_cast<float>(*time), duration);
 }
 
 // ---- key frames ----------------------------------------------------------------------------------
@@ -69,12 +81,9 @@ Keyframe parseKeyframe(AnimatedProperty property, const json& value, const std::
                        float duration) {
     FieldReader fields(requireObject(value, where, "a key frame"), where);
     Keyframe key;
-    const auto time = fields.number("time");
-    if (!time) fields.fail("key 'time' is missing");
-    if (*time < 0 || *time > duration) {
-        fields.fail("key 'time' must lie within the timeline (0.." + json(duration).dump() + " s)");
-    }
-    key.time = static_cast<float>(*time);
+    const auto time = timeWithin(fields, duration);
+    if (!time) fields.fail("key 'time' must lie within the timeline (0.." + json(duration).dump() + " s)");
+    key.time = *time;
     const json* keyValue = fields.take("value");
     if (!keyValue) fields.fail("key 'value' is missing");
     key.value = parseKeyValue(property, *keyValue, where);
@@ -172,10 +181,9 @@ CallbackEntry parseCallback(const json& value, const std::string& where, float d
     FieldReader fields(requireObject(value, where, "a callback"), where);
     CallbackEntry callback;
     callback.selector.where = where;
-    const auto time = fields.number("time");
-    if (!time) fields.fail("key 'time' is missing");
-    if (*time < 0 || *time > duration) fields.fail("key 'time' must lie within the timeline");
-    callback.time = static_cast<float>(*time);
+    const auto time = timeWithin(fields, duration);
+    if (!time) fields.fail("key 'time' must lie within the timeline");
+    callback.time = *time;
     callback.selector.name = fields.requiredString("name");
     callback.selector.target = readTarget(fields);
     fields.finish();
