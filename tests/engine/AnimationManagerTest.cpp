@@ -60,8 +60,8 @@ struct AnimationManagerTest : ::testing::Test {
         host.advanceFrame();
         return made;
     }
-    Timeline spin(const char* name, const char* next = "") {
-        return {name, 1, next, {}, {{spinner, {rotationTrack({{0, {0}}, {1, {360}}})}}}};
+    Timeline spin(const char* name, const char* next = "", float seconds = 1) {
+        return {name, seconds, next, {}, {{spinner, {rotationTrack({{0, {0}}, {seconds, {360}}})}}}};
     }
 };
 
@@ -84,6 +84,15 @@ TEST_F(AnimationManagerTest, ACompletionThatStartsATimelineTakesThePlaceOfNext) 
     host.advanceSeconds(1.1);
     EXPECT_EQ(completed, std::vector<std::string>{"Enter"});
     EXPECT_EQ(animations->runningTimeline(), "Win");
+}
+
+TEST_F(AnimationManagerTest, ALoopCarriesTheTimePastItsEndIntoItsNextRun) {
+    // 0.11 s is six frames and a part of the seventh: each run ends a little past its end.
+    RefPtr<AnimationManager> animations = manager({spin("Loop", "Loop", 0.11f)});
+    animations->runTimeline("Loop");
+    host.advanceSeconds(1);
+    EXPECT_EQ(completed.size(), 9u);
+    EXPECT_NEAR(spinner->rotation(), 360 * (1 - 9 * 0.11) / 0.11, 1); // 0.01 s into the tenth run
 }
 
 TEST_F(AnimationManagerTest, StoppingLeavesTheNodesWhereTheyStandAndReportsNothing) {

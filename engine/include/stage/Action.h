@@ -46,6 +46,8 @@ class FiniteTimeAction : public Action {
   public:
     /// Seconds from start to end; 0 for instant actions.
     float duration() const { return duration_; }
+    /// Seconds stepped since the start; past the duration by what the last step ran over the end.
+    double elapsed() const { return elapsed_; }
 
     void start(Node* target) override;
     /// Adds `dt` to the elapsed time and calls `update` with the progress, exactly 1 at the end.

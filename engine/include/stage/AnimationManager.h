@@ -5,7 +5,8 @@
 // properties that only other timelines animate go back to their values from the file, and the
 // key frames then play as the root's actions, advanced by the engine's frames (so only while the root
 // is on stage). Callbacks run as their times pass. When the timeline completes, the completion callback
-// hears its name, and then its next timeline (if any) starts, unless the callback started another.
+// hears its name, and then its next timeline (if any) starts, unless the callback started another; the
+// next one counts the time the last frame ran past the end as its own, so a loop keeps its pace.
 //
 // Ownership: the layout's root holds its manager (as its user object); the manager does not hold the
 // root, and holds the other animated nodes so that a node the game removes stays safe to animate.
@@ -58,8 +59,10 @@ class AnimationManager : public Ref {
     const Timeline* find(const std::string& name) const;
     void captureBasePose();
     void restoreBasePoseOutside(const Timeline& timeline);
-    void startActions(const Timeline& timeline);
-    void completed(unsigned run);
+    /// Runs the timeline `name` as if it had started `headStart` seconds ago (0 to its duration).
+    void start(const std::string& name, float headStart);
+    void startActions(const Timeline& timeline, float headStart);
+    void completed(unsigned run, float overrun);
 
     Node* root_;
     std::vector<Timeline> timelines_;

@@ -72,6 +72,10 @@ void AnimationManager::restoreBasePoseOutside(const Timeline& timeline) {
 }
 
 void AnimationManager::runTimeline(const std::string& name) {
+    start(name, 0);
+}
+
+void AnimationManager::start(const std::string& name, float headStart) {
     const Timeline* timeline = find(name);
     if (!timeline) {
         STAGE_LOG_ERROR("AnimationManager", "no timeline named '%s'", name.c_str());
@@ -80,20 +84,20 @@ void AnimationManager::runTimeline(const std::string& name) {
     stop();
     running_ = timeline->name;
     restoreBasePoseOutside(*timeline);
-    startActions(*timeline);
+    startActions(*timeline, std::clamp(headStart, 0.0f, timeline->duration));
 }
 
-void AnimationManager::startActions(const Timeline& timeline) {
+void AnimationManager::startActions(const Timeline& timeline, float headStart) {
     for (const NodeTracks& animated : timeline.nodes) {
-        auto* action =
-            layout::TrackAction::create(timeline.duration, std::vector<PropertyTrack>(animated.tracks));
-        action->poseAt(*animated.node, 0);
+        auto* action = layout::TrackAction::create(timeline.duration, headStart,
+                                                   std::vector<PropertyTrack>(animated.tracks));
+        action->poseAt(*animated.node, headStart);
         actions_.emplace_back(animated.node->runAction(action));
     }
     const unsigned run = run_;
     // The manager stops its clock before it goes, so the clock may call it back without a reference.
-    auto* clock =
-        layout::TimelineClock::create(timeline.duration, timeline.callbacks, [this, run] { completed(run); });
+    auto* clock = layout::TimelineClock::create(timeline.duration, headStart, timeline.callbacks,
+                                                [this, run](float overrun) { completed(run, overrun); });
     actions_.emplace_back(root_->runAction(clock));
 }
 
@@ -106,7 +110,7 @@ void AnimationManager::stop() {
     }
 }
 
-void AnimationManager::completed(unsigned run) {
+void AnimationManager::completed(unsigned run, float overrun) {
     if (run != run_) return;
     const Timeline* timeline = find(running_);
     assert(timeline);
@@ -114,7 +118,8 @@ void AnimationManager::completed(unsigned run) {
     const std::string next = timeline->next;
     stop();
     if (completion_) completion_(name);
-    if (!next.empty() && running_.empty() && run_ == run + 1) runTimeline(next);
+    // The next timeline began when this one ended, which was `overrun` seconds ago.
+    if (!next.empty() && running_.empty() && run_ == run + 1) start(next, overrun);
 }
 
 } // namespace stage

@@ -2,10 +2,21 @@
 
 #include "stage/Node.h"
 
+#include <utility>
+
 namespace stage::layout {
 
-TrackAction* TrackAction::create(float duration, std::vector<PropertyTrack> tracks) {
-    auto* action = new TrackAction(duration, std::move(tracks));
+void TimelinePart::start(Node* target) {
+    FiniteTimeAction::start(target);
+    unstepped_ = headStart_;
+}
+
+void TimelinePart::step(float dt) {
+    FiniteTimeAction::step(dt + std::exchange(unstepped_, 0.0f));
+}
+
+TrackAction* TrackAction::create(float duration, float headStart, std::vector<PropertyTrack> tracks) {
+    auto* action = new TrackAction(duration, headStart, std::move(tracks));
     action->autorelease();
     return action;
 }
@@ -19,15 +30,15 @@ void TrackAction::update(float progress) {
     if (target()) poseAt(*target(), progress * duration());
 }
 
-TimelineClock* TimelineClock::create(float duration, std::vector<TimelineCallback> callbacks,
-                                     std::function<void()> completed) {
-    auto* clock = new TimelineClock(duration, std::move(callbacks), std::move(completed));
+TimelineClock* TimelineClock::create(float duration, float headStart, std::vector<TimelineCallback> callbacks,
+                                     Completion completed) {
+    auto* clock = new TimelineClock(duration, headStart, std::move(callbacks), std::move(completed));
     clock->autorelease();
     return clock;
 }
 
 void TimelineClock::start(Node* target) {
-    FiniteTimeAction::start(target);
+    TimelinePart::start(target);
     nextCallback_ = 0;
     done_ = false;
 }
@@ -43,7 +54,7 @@ void TimelineClock::update(float progress) {
     }
     if (progress >= 1 && !done_) {
         done_ = true;
-        completed_();
+        completed_(static_cast<float>(elapsed() - duration()));
     }
 }
 
