@@ -27,6 +27,13 @@ void collectBackKeyLayers(Node& node, std::vector<RefPtr<Layer>>& found) {
     for (Node* child : node.children())
         collectBackKeyLayers(*child, found);
 }
+
+/// Parents before children, since a child fits within its parent's place.
+void fitTreeToScreen(Node& node) {
+    node.fitToScreen();
+    for (Node* child : node.children())
+        fitTreeToScreen(*child);
+}
 } // namespace
 
 Director& Director::shared() {
@@ -247,6 +254,7 @@ bool Director::mainLoop(float dt) {
     clock_ += dt;
     MainThreadQueue::drain();
     applyChanges();
+    refitWhenVisibleAreaChanged();
     advanceTransition(dt);
     actions_->update(dt, frameNumber_);
     scheduler_->update(dt, frameNumber_);
@@ -255,6 +263,18 @@ bool Director::mainLoop(float dt) {
     changed_ = false;
     AutoreleasePool::drain();
     return changed;
+}
+
+void Director::refitWhenVisibleAreaChanged() {
+    const Rect area(visibleOrigin(), visibleSize());
+    if (area == fittedArea_ || !running_) return;
+    fittedArea_ = area;
+    if (TransitionFade* fade = asFade(running_.get())) {
+        fitTreeToScreen(*fade->incoming());
+        if (Scene* outgoing = fade->outgoing()) fitTreeToScreen(*outgoing);
+    } else {
+        fitTreeToScreen(*running_);
+    }
 }
 
 void Director::dispatchBackKey() {
@@ -279,6 +299,7 @@ void Director::reset() {
     animating_ = true;
     endRequested_ = false;
     endHandler_ = nullptr;
+    fittedArea_ = Rect();
     clock_ = 0;
     frameNumber_ = 0;
     AutoreleasePool::drain();

@@ -112,6 +112,27 @@ Rect Node::boundingBox() const {
     return nodeToParentTransform().apply(Rect({}, contentSize_));
 }
 
+void Node::fitToScreen() {
+    if (screenFit_ == ScreenFit::None || contentSize_.width <= 0 || contentSize_.height <= 0) return;
+    const Director& director = Director::shared();
+    const Rect visible(director.visibleOrigin(), director.visibleSize());
+    if (visible.size.width <= 0 || visible.size.height <= 0) return;
+    // The visible rectangle as the parent sees it, so that the parent's own scale is allowed for.
+    const Rect area = parent_ ? parent_->worldToNodeTransform().apply(visible) : visible;
+    const float across = area.size.width / contentSize_.width;
+    const float up = area.size.height / contentSize_.height;
+    if (screenFit_ == ScreenFit::Cover) {
+        setScale(std::max(across, up));
+    } else {
+        // area / visible is one design point in the parent's units: the node's scale at its designed size.
+        const float designed =
+            std::min(area.size.width / visible.size.width, area.size.height / visible.size.height);
+        setScale(std::min({across, up, designed}));
+    }
+    const Rect box = boundingBox();
+    setPosition(position_ + Vec2(area.midX() - box.midX(), area.midY() - box.midY()));
+}
+
 // ---- look -----------------------------------------------------------------------------------------
 
 void Node::setVisible(bool visible) {
@@ -208,7 +229,7 @@ void Node::addChild(Node* child, int zOrder, int tag) {
     insertChild(child);
     Director::markChanged();
     if (running_) {
-        child->onEnter();
+        enter(*child);
         child->onEnterTransitionFinished();
     }
 }
@@ -276,7 +297,12 @@ void Node::onEnter() {
     running_ = true;
     Director::markChanged();
     for (const RefPtr<Node>& child : childrenSnapshot())
-        if (child->parent_ == this && !child->running_) child->onEnter();
+        if (child->parent_ == this && !child->running_) enter(*child);
+}
+
+void Node::enter(Node& child) {
+    child.fitToScreen();
+    child.onEnter();
 }
 
 void Node::onEnterTransitionFinished() {

@@ -59,6 +59,8 @@ const MalformedCase kCases[] = {
     {"unknown corner", withRoot(R"({"class": "Node", "properties": {"corner": "middle"}})"),
      "bad.stgb: /root: property 'corner' must be one of \"bottomLeft\", \"bottomRight\", \"topLeft\", "
      "\"topRight\""},
+    {"unknown screen fit", withRoot(R"({"class": "Layer", "properties": {"screenFit": "fill"}})"),
+     "bad.stgb: /root: property 'screenFit' must be one of \"none\", \"contain\", \"cover\""},
     {"properties not an object", withRoot(R"({"class": "Node", "properties": [1]})"),
      "bad.stgb: /root: key 'properties' must be an object"},
     {"children not an array", withRoot(R"({"class": "Node", "children": {}})"),

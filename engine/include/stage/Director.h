@@ -7,8 +7,9 @@
 // scene pushed on itself, or popped back to a duplicate entry, enters again). A `TransitionFade` pushed
 // or replaced onto the stack runs its fade and then gives way to its incoming scene.
 //
-// A frame (`mainLoop`): drain the main-thread queue, apply queued scene changes, advance a running fade,
-// run actions and scheduled calls with `dt`, draw through the frame renderer when something visible
+// A frame (`mainLoop`): drain the main-thread queue, apply queued scene changes, fit the shown scenes
+// to the screen again when the visible rectangle has changed (see `Node::fitToScreen`), advance a running
+// fade, run actions and scheduled calls with `dt`, draw through the frame renderer when something visible
 // changed, drain the autorelease pool.
 //
 // Ownership: the stack retains its scenes; the director owns the frame renderer; the graphics view is
@@ -128,6 +129,7 @@ class Director {
     void completeTransition(TransitionFade& fade);
     void cleanupIfUnused(Scene* scene);
     void draw();
+    void refitWhenVisibleAreaChanged();
 
     GraphicsView* view_ = nullptr;
     float contentScaleFactor_ = 1;
@@ -142,6 +144,8 @@ class Director {
     RefPtr<Scene> running_;
     std::vector<Change> pending_;
     unsigned long transitionStartFrame_ = 0;
+    /// The visible rectangle the shown scenes were last fitted to.
+    Rect fittedArea_;
 
     double clock_ = 0;
     unsigned long frameNumber_ = 0;

@@ -10,6 +10,11 @@
 // versions pass the step on to the children in child order, so a subclass that does not call the base
 // keeps its children out of that step. Actions and scheduled calls advance only while the node runs.
 //
+// Screen fit: a node may place itself in the visible part of the design area (the whole of it under exact
+// fit, its middle under no border on tall screens) each time it enters and whenever that part changes,
+// so that a screen's content stays on screen while its background still fills it. The parent places a
+// child just before the child's `onEnter`, so an override that keeps its children out still gets placed.
+//
 // Child order: ascending z-order, and among equal z-orders the order in which they were added (or last
 // re-ordered). Drawing visits children with z-order below 0, then the node, then the rest.
 //
@@ -36,6 +41,17 @@ struct ScheduleOptions {
     float delay = 0;
     /// How many calls in all; 0 means no limit.
     unsigned times = 0;
+};
+
+/// How a node places itself in the visible rectangle; see "Screen fit" above.
+enum class ScreenFit {
+    /// Stays where it was put. The default.
+    None,
+    /// Scaled uniformly to fit inside the visible rectangle, never larger than designed, and centred in it.
+    Contain,
+    /// Scaled uniformly to cover the whole visible rectangle, whatever its parent's scale, and centred in
+    /// it (a background).
+    Cover,
 };
 
 class Node : public Ref {
@@ -84,6 +100,14 @@ class Node : public Ref {
 
     /// The rectangle the node covers in its parent's space.
     Rect boundingBox() const;
+
+    ScreenFit screenFit() const { return screenFit_; }
+    /// Takes effect when the node next enters, or at once with `fitToScreen()`.
+    void setScreenFit(ScreenFit fit) { screenFit_ = fit; }
+    /// Sets scale and position by the screen fit for the visible rectangle as it is now, from the
+    /// parent's current place; a node without content size, or without a visible rectangle (no view),
+    /// stays as it is. The director calls it again, parents first, when the visible rectangle changes.
+    void fitToScreen();
 
     // ---- look -----------------------------------------------------------------------------------
     bool isVisible() const { return visible_; }
@@ -183,6 +207,8 @@ class Node : public Ref {
     void fillWindow();
 
   private:
+    /// Places the child by its screen fit, then enters it.
+    static void enter(Node& child);
     void insertChild(Node* child);
     void detachChild(Node* child, bool cleanup);
     std::vector<RefPtr<Node>> childrenSnapshot() const;
@@ -197,6 +223,7 @@ class Node : public Ref {
     float scaleX_ = 1, scaleY_ = 1;
     float rotation_ = 0;
     float skewX_ = 0, skewY_ = 0;
+    ScreenFit screenFit_ = ScreenFit::None;
     bool ignoreAnchorForPosition_ = false;
     bool visible_ = true;
     bool running_ = false;

@@ -53,6 +53,9 @@ void applyGeometry(Node& node, NodeProperties& properties) {
     }
     if (const auto rotation = fields.number("rotation")) node.setRotation(static_cast<float>(*rotation));
     if (const auto skew = fields.pair("skew")) node.setSkew(skew->x, skew->y);
+    constexpr ScreenFit kFits[] = {ScreenFit::None, ScreenFit::Contain, ScreenFit::Cover};
+    if (const auto fit = fields.choice("screenFit", {"none", "contain", "cover"}))
+        node.setScreenFit(kFits[*fit]);
 }
 
 void applyLook(Node& node, NodeProperties& properties) {
