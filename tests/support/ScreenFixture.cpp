@@ -14,6 +14,7 @@
 #include <stage/Image.h>
 #include <stage/MessageBox.h>
 #include <stage/RenderTarget.h>
+#include <stage/SoftwareRenderer.h>
 #include <stage/StoreService.h>
 
 #include <gtest/gtest.h>
@@ -109,15 +110,33 @@ void ScreenTest::tapNode(const stage::Node& node) {
     host->tap(node.convertToWorldSpace({size.width / 2, size.height / 2}));
 }
 
+namespace {
+void saveBesideBuild(const stage::Image& image, const std::string& name) {
+    const std::string folder = std::string(LEXIVIEW_BINARY_DIR) + "/screens/";
+    std::filesystem::create_directories(folder);
+    image.saveToFile(folder + name + ".png");
+}
+} // namespace
+
 stage::Image ScreenTest::captureScreen(const std::string& name, int width, int height) const {
     std::optional<stage::Image> image =
         stage::captureToImage(*stage::Director::shared().runningScene(), {.width = width, .height = height});
     EXPECT_TRUE(image.has_value());
     if (!image) return stage::Image(1, 1);
-    const std::string folder = std::string(LEXIVIEW_BINARY_DIR) + "/screens/";
-    std::filesystem::create_directories(folder);
-    image->saveToFile(folder + name + ".png");
+    saveBesideBuild(*image, name);
     return *image;
+}
+
+stage::Image ScreenTest::captureFrame(const std::string& name) {
+    stage::Director& director = stage::Director::shared();
+    director.setFrameRenderer(std::make_unique<stage::SoftwareRenderer>());
+    stage::Director::markChanged();
+    host->advanceFrame();
+    const auto& renderer = dynamic_cast<const stage::SoftwareRenderer&>(*director.frameRenderer());
+    stage::Image image = renderer.frameBuffer().toImage();
+    director.setFrameRenderer(nullptr); // headless again: later frames draw nothing
+    saveBesideBuild(image, name);
+    return image;
 }
 
 } // namespace testing_support

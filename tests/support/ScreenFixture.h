@@ -60,6 +60,9 @@ class ScreenTest : public GameStateTest {
     /// The running scene drawn into `width` x `height` pixels, also written beside the build as
     /// screens/<name>.png so it can be looked at.
     stage::Image captureScreen(const std::string& name, int width, int height) const;
+    /// The host's frame as the player sees it (frame size and fit policy) after one more frame, also
+    /// written as screens/<name>.png.
+    stage::Image captureFrame(const std::string& name);
 
     std::optional<stage::TestHost> host;
     stage::RecordingSoundBackend* sounds = nullptr;
