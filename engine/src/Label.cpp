@@ -6,12 +6,19 @@
 #include "stage/FileUtils.h"
 
 #include <cmath>
+#include <utility>
 
 namespace stage {
 
 namespace {
 int toPixels(float points, float factor) {
     return static_cast<int>(std::lround(points * factor));
+}
+
+// `style` with one field replaced.
+template <class Field> LabelStyle changed(LabelStyle style, Field LabelStyle::*field, Field value) {
+    style.*field = std::move(value);
+    return style;
 }
 
 bool sameLook(const LabelStyle& a, const LabelStyle& b) {
@@ -42,33 +49,23 @@ void Label::setStyle(const LabelStyle& style) {
 }
 
 void Label::setFontFile(const std::string& fontFile) {
-    LabelStyle style = style_;
-    style.fontFile = fontFile;
-    setStyle(style);
+    setStyle(changed(style_, &LabelStyle::fontFile, fontFile));
 }
 
 void Label::setFontSize(float points) {
-    LabelStyle style = style_;
-    style.fontSize = points;
-    setStyle(style);
+    setStyle(changed(style_, &LabelStyle::fontSize, points));
 }
 
 void Label::setDimensions(Size box) {
-    LabelStyle style = style_;
-    style.dimensions = box;
-    setStyle(style);
+    setStyle(changed(style_, &LabelStyle::dimensions, box));
 }
 
 void Label::setHorizontalAlignment(TextAlignment alignment) {
-    LabelStyle style = style_;
-    style.horizontal = alignment;
-    setStyle(style);
+    setStyle(changed(style_, &LabelStyle::horizontal, alignment));
 }
 
 void Label::setVerticalAlignment(VerticalTextAlignment alignment) {
-    LabelStyle style = style_;
-    style.vertical = alignment;
-    setStyle(style);
+    setStyle(changed(style_, &LabelStyle::vertical, alignment));
 }
 
 void Label::refresh() {
