@@ -19,6 +19,22 @@ namespace {
 
 using G = GameManager;
 
+/// What may hold the game screen back from leaving for the menu.
+struct LeaveGuard {
+    const char* name;
+    int touchState;
+    bool checking;
+    bool imageScaled;
+    bool leaves;
+};
+
+const LeaveGuard kLeaveGuards[] = {
+    {"nothing going on", 0, false, false, true},
+    {"a dialog open", 1, false, false, false},
+    {"an answer being judged", 0, true, false, false},
+    {"a picture zooming", 0, false, true, false},
+};
+
 class GameScreen : public testing_support::ScreenTest {
   protected:
     GameLayer* play(int level, const char* language = "en") {
@@ -40,6 +56,17 @@ class GameScreen : public testing_support::ScreenTest {
         host->advanceFrame();
     }
     bool saveFileExists() const { return std::filesystem::exists(savePath()); }
+    /// A fresh game at level 1 with no save file and `guard` in force.
+    GameLayer* playUnder(const LeaveGuard& guard) {
+        TearDown();
+        SetUp();
+        GameLayer* screen = play(1);
+        std::filesystem::remove(savePath());
+        G::touchState = guard.touchState;
+        G::checking = guard.checking;
+        G::imageScaled = guard.imageScaled;
+        return screen;
+    }
 };
 
 TEST_F(GameScreen, EachPassRefreshesTheTopBarAndHandsItToThePictureBoard) {
@@ -173,63 +200,27 @@ TEST_F(GameScreen, AScreenThatLeavesWhileItsButtonsGrowInStillShowsThemWhole) {
 }
 
 TEST_F(GameScreen, TheBackKeySavesAndLeavesOnlyWhenNothingElseIsGoingOn) {
-    const struct Row {
-        const char* name;
-        int touchState;
-        bool checking;
-        bool imageScaled;
-        bool leaves;
-    } rows[] = {
-        {"nothing going on", 0, false, false, true},
-        {"a dialog open", 1, false, false, false},
-        {"an answer being judged", 0, true, false, false},
-        {"a picture zooming", 0, false, true, false},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        TearDown();
-        SetUp();
-        ASSERT_NE(play(1), nullptr);
-        std::filesystem::remove(savePath());
-        G::touchState = row.touchState;
-        G::checking = row.checking;
-        G::imageScaled = row.imageScaled;
+    for (const LeaveGuard& guard : kLeaveGuards) {
+        SCOPED_TRACE(guard.name);
+        ASSERT_NE(playUnder(guard), nullptr);
         host->pressBack();
         host->advanceFrame();
-        EXPECT_EQ(saveFileExists(), row.leaves);
-        EXPECT_EQ(runningLayer<MainMenuLayer>() != nullptr, row.leaves);
+        EXPECT_EQ(saveFileExists(), guard.leaves);
+        EXPECT_EQ(runningLayer<MainMenuLayer>() != nullptr, guard.leaves);
     }
 }
 
 TEST_F(GameScreen, TheTopBarsBackButtonLeavesWithoutSavingUnderTheSameGuards) {
-    const struct Row {
-        const char* name;
-        int touchState;
-        bool checking;
-        bool imageScaled;
-        bool leaves;
-    } rows[] = {
-        {"nothing going on", 0, false, false, true},
-        {"a dialog open", 1, false, false, false},
-        {"an answer being judged", 0, true, false, false},
-        {"a picture zooming", 0, false, true, false},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        TearDown();
-        SetUp();
-        GameLayer* screen = play(1);
+    for (const LeaveGuard& guard : kLeaveGuards) {
+        SCOPED_TRACE(guard.name);
+        GameLayer* screen = playUnder(guard);
         ASSERT_NE(screen, nullptr);
-        std::filesystem::remove(savePath());
-        G::touchState = row.touchState;
-        G::checking = row.checking;
-        G::imageScaled = row.imageScaled;
         sounds->clear();
         tapNode(*childAtPath(screen->getTopBar(), {2, 0}));
         host->advanceFrame();
         EXPECT_FALSE(saveFileExists());
         EXPECT_TRUE(sounds->plays().empty());
-        EXPECT_EQ(runningLayer<MainMenuLayer>() != nullptr, row.leaves);
+        EXPECT_EQ(runningLayer<MainMenuLayer>() != nullptr, guard.leaves);
     }
 }
 
