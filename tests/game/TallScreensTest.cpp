@@ -65,8 +65,9 @@ bool mustBeSeen(const Node& node) {
 int expectNothingCutOff(const Node& node, const std::string& where) {
     if (!node.isVisible()) return 0;
     const Rect visible = visibleRect();
-    if (node.screenFit() == stage::ScreenFit::Cover)
+    if (node.screenFit() == stage::ScreenFit::Cover) {
         EXPECT_TRUE(inside(visible, worldBox(node))) << where << " leaves part of the frame uncovered";
+    }
     int seen = 0;
     if (mustBeSeen(node)) {
         ++seen;

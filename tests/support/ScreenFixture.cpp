@@ -74,7 +74,7 @@ MainMenuLayer* ScreenTest::splashToMenu() {
 }
 
 MainMenuLayer* ScreenTest::startToMenu(const char* language) {
-    std::strcpy(game().language, language);
+    if (language != game().language) std::strcpy(game().language, language); // callers may pass it back
     startSplash("http://127.0.0.1:1"); // nothing listens there: the request fails at once
     return splashToMenu();
 }
