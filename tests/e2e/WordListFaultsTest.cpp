@@ -43,7 +43,7 @@ std::vector<Fault> faults() {
         {"404", {.status = 404, .body = "<html><body>Not Found</body></html>\n"}},
         {"500", {.status = 500, .body = list}},
         {"truncated body", {.body = list, .behaviour = Behaviour::TruncatedBody}},
-        {"garbage body", {.body = std::string("\x01\xff\xfe garbage \x7f\x80\n\n\x00\x00 zz", 24)}},
+        {"garbage body", {.body = std::string("\x01\xff\xfe garbage \x7f\x80\n\n\x00\x00 zz", 21)}},
         {"huge body", {.body = std::string(64 << 20, 'A')}},
         {"an HTML page",
          {.body = "<!DOCTYPE html>\n<html><head><title>Wi-Fi login</title></head>\n"

@@ -148,7 +148,7 @@ TEST_F(Splash, OnlyAWholeWordListWithStatus200ReplacesTheKeptOne) {
         {"an empty body", {.body = ""}, false},
         {"an error page with status 200", {.body = "<html><body>Service unavailable</body></html>\n"}, false},
         {"garbage with status 200",
-         {.body = std::string("\x01\xff\xfe garbage \x7f\x80\n\n\x00\x00 zz", 24)},
+         {.body = std::string("\x01\xff\xfe garbage \x7f\x80\n\n\x00\x00 zz", 21)},
          false},
         {"an error page with six words a line", {.body = "<p>Wi-Fi login page for guests</p>\n"}, false},
         {"status 404 with a list-like body", {.status = 404, .body = kNewList}, false},
