@@ -179,9 +179,13 @@ bool Director::applyToStack(const Change& change) {
 }
 
 void Director::switchTo(Scene* nextScene) {
-    const RefPtr<Scene> next(nextScene);
-    // A fade still running when the stack changes again ends at once.
-    if (TransitionFade* fade = asFade(running_.get())) completeTransition(*fade);
+    RefPtr<Scene> next(nextScene);
+    // A fade still running when the stack changes again ends at once. When the changes leave that fade
+    // on top (a push and a pop of one entry over it), its scene comes back, not the finished fade.
+    if (TransitionFade* fade = asFade(running_.get())) {
+        completeTransition(*fade);
+        if (next == fade) next = running_;
+    }
     const RefPtr<Scene> previous = running_;
     markChanged();
     if (TransitionFade* fade = asFade(next.get())) {

@@ -261,4 +261,20 @@ TEST_F(FadeTest, AChangeAskedForDuringTheFadeFinishesItFirst) {
     EXPECT_EQ(director.sceneStackSize(), 2u);
 }
 
+TEST_F(FadeTest, APushAndAPopOverTheFadingSceneInOneFrameLeaveItRunning) {
+    // The game screen's downloader does this when a near server answers before the fade's next frame:
+    // it pushes the incoming scene over itself, and its answer pops that entry again.
+    director.pushScene(game);
+    director.popScene();
+    host.advanceFrame();
+    EXPECT_EQ(journal, (Journal{"game enter", "menu leaving", "menu exit", "game entered", "game leaving",
+                                "game exit", "game enter", "game entered"}));
+    EXPECT_FALSE(director.isInTransition());
+    EXPECT_EQ(director.runningScene(), game);
+    host.advanceSeconds(1); // no fade left over to run again
+    EXPECT_TRUE(game->isRunning());
+    EXPECT_EQ(journal.size(), 8u);
+    EXPECT_EQ(director.sceneStackSize(), 2u);
+}
+
 } // namespace
