@@ -47,18 +47,38 @@ std::string requestTarget(const std::string& requestHead) {
 }
 } // namespace
 
+namespace {
+// A TCP socket on 127.0.0.1 that others may bind beside while none of them listens.
+int sharedPortSocket() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int on = 1;
+    if (fd >= 0) ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    return fd;
+}
+} // namespace
+
 TestHttpServer::TestHttpServer() {
-    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (listener_ < 0) throw std::runtime_error("test server: no socket");
+    // The port is held twice: by the listener, and by a socket that only binds it and stays until the
+    // server goes. After stop() the port is closed but still ours, so connections to it are refused
+    // rather than reaching a server that a test running beside this one has opened since.
+    reserve_ = sharedPortSocket();
+    listener_ = sharedPortSocket();
+    if (reserve_ < 0 || listener_ < 0) {
+        if (reserve_ >= 0) ::close(reserve_);
+        if (listener_ >= 0) ::close(listener_);
+        throw std::runtime_error("test server: no socket");
+    }
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = 0; // the system picks a free port
     socklen_t length = sizeof address;
-    if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(listener_, 16) != 0 ||
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    if (::bind(reserve_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::getsockname(reserve_, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(listener_, 16) != 0) {
         ::close(listener_);
+        ::close(reserve_);
         throw std::runtime_error("test server: cannot listen on 127.0.0.1");
     }
     port_ = ntohs(address.sin_port);
@@ -67,6 +87,7 @@ TestHttpServer::TestHttpServer() {
 
 TestHttpServer::~TestHttpServer() {
     stop();
+    ::close(reserve_);
 }
 
 std::string TestHttpServer::baseUrl() const {

@@ -7,7 +7,7 @@
 //     settingsOrRequest.url = server.url("/images_en/images_en.txt");
 //     ...
 //     EXPECT_EQ(server.requestCount("/images_en/cat.jpg"), 1);
-//     server.stop(); // from now on connections are refused
+//     server.stop(); // from now on connections are refused, until the server goes
 //
 // Each connection is served on its own thread, so parallel requests do not wait for each other. A path
 // without a route answers 404. Every wait inside the server is bounded and ends as soon as the server
@@ -68,7 +68,8 @@ class TestHttpServer {
     /// so a test decides the order in which parallel answers arrive.
     void release(const std::string& path);
 
-    /// Closes the listening socket and every open connection, and joins the threads. Idempotent.
+    /// Closes the listening socket and every open connection, and joins the threads. Idempotent. The
+    /// port stays held, so connections to it are refused until the object goes.
     void stop();
 
   private:
@@ -80,6 +81,7 @@ class TestHttpServer {
     bool sendAll(int connection, std::string_view bytes);
 
     int listener_ = -1;
+    int reserve_ = -1; ///< keeps the port this server's until it goes, also after stop()
     int port_ = 0;
     mutable std::mutex mutex_;
     std::condition_variable stopped_;
