@@ -1,5 +1,6 @@
 #include "GameStateFixture.h"
 
+#include "ClosedPort.h"
 #include "LoadLayer.h"
 
 #include "stage/FileUtils.h"
@@ -58,7 +59,7 @@ void GameStateTest::SetUp() {
     stage::FileUtils::shared().setWritablePath(data_.path());
     // Nothing listens there: a downloader that a test does not point at a server of its own fails at
     // once, whatever runs on the machine's content port.
-    LoadLayer::setContentUrl("http://127.0.0.1:1");
+    LoadLayer::setContentUrl(closedContentUrl());
     stage::SoundEngine::shared().setEffectsVolume(1.0f);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A fresh game state for every test: the class-wide members back at their first values, an empty word
 // table, the language set, the data folder pointed at a scratch folder of the test's own, and the
-// picture downloader at an address where no server listens.
+// picture downloader at a closed port of the process (ClosedPort.h).
 
 #include "GameManager.h"
 #include "TestPaths.h"

@@ -1,5 +1,6 @@
 #include "ScreenFixture.h"
 
+#include "ClosedPort.h"
 #include "MainThreadPump.h"
 
 #include "ChildPath.h"
@@ -75,7 +76,7 @@ MainMenuLayer* ScreenTest::splashToMenu() {
 
 MainMenuLayer* ScreenTest::startToMenu(const char* language) {
     if (language != game().language) std::strcpy(game().language, language); // callers may pass it back
-    startSplash("http://127.0.0.1:1"); // nothing listens there: the request fails at once
+    startSplash(closedContentUrl()); // nothing listens there: the request fails at once
     return splashToMenu();
 }
 
