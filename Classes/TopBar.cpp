@@ -8,13 +8,55 @@
 
 #include <stage/Director.h>
 #include <stage/SoundEngine.h>
+#include <stage/Sprite.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr const char* kSource = "jni/../../Classes/TopBar";
 
-void showNumber(stage::Label* label, int value) {
-    if (label) label->setString(std::to_string(value));
+// Points kept free between a number and the right end of its pill, where the pill rounds off.
+constexpr float kReadoutMargin = 3;
+// A number gets no smaller than this share of the layout's font size; past it, it is drawn narrower.
+constexpr float kSmallestFontShare = 0.7f;
+
+// The pill a number sits in: the widest picture beside it that covers the number's left end (the icon
+// in the pill does not reach that far).
+const stage::Node* readoutOf(const stage::Label& label) {
+    const stage::Node* readout = nullptr;
+    for (const stage::Node* sibling : label.parent()->children()) {
+        if (sibling == &label || !dynamic_cast<const stage::Sprite*>(sibling)) continue;
+        const stage::Rect box = sibling->boundingBox();
+        const float x = label.position().x;
+        if (box.minX() <= x && x < box.minX() + box.size.width &&
+            (!readout || box.size.width > readout->boundingBox().size.width))
+            readout = sibling;
+    }
+    return readout;
+}
+
+// Shows `value` at `fullSize` points, or smaller where that is too wide for its pill: first a smaller
+// font, down to a size still easy to read, then the digits drawn narrower. A score of nine digits or
+// coins of seven still end inside the pill.
+void showNumber(stage::Label* label, int value, float fullSize) {
+    if (!label) return;
+    label->setString(std::to_string(value));
+    label->setFontSize(fullSize);
+    label->setScaleX(1);
+    const stage::Node* readout = label->parent() ? readoutOf(*label) : nullptr;
+    if (!readout) return;
+    const stage::Rect box = readout->boundingBox();
+    const float room = box.minX() + box.size.width - kReadoutMargin - label->position().x;
+    const float smallest = std::round(fullSize * kSmallestFontShare);
+    for (float size = fullSize; label->contentSize().width > room && size > smallest;) {
+        // Text width follows the size closely; the half-point steps catch what it does not.
+        size = std::max(smallest,
+                        std::min(size - 0.5f, std::floor(size * room / label->contentSize().width * 2) / 2));
+        label->setFontSize(size);
+    }
+    if (label->contentSize().width > room) label->setScaleX(room / label->contentSize().width);
 }
 
 void setShown(stage::Node* node, bool visible) {
@@ -34,9 +76,13 @@ TopBar* TopBar::create() {
 }
 
 void TopBar::updateLevelScoreMoney(int level, int score, int coins) {
-    showNumber(m_levelLabel.get(), level);
-    showNumber(m_scoreLabel.get(), score);
-    showNumber(m_moneyLabel.get(), coins);
+    const std::array<stage::Label*, 3> labels = {m_levelLabel.get(), m_scoreLabel.get(), m_moneyLabel.get()};
+    const std::array<int, 3> values = {level, score, coins};
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        // The layout's size is the full size; a number that was shrunk before grows back to it.
+        if (labels[i] && m_fullFontSizes[i] == 0) m_fullFontSizes[i] = labels[i]->style().fontSize;
+        showNumber(labels[i], values[i], m_fullFontSizes[i]);
+    }
 }
 
 std::string TopBar::itemIdFromTag(int index) {

@@ -11,13 +11,15 @@
 #include <stage/MenuItemImage.h>
 #include <stage/NodeLoader.h>
 
+#include <array>
 #include <string>
 
 class TopBar : public stage::Layer, public stage::MemberBinder, public stage::SelectorResolver {
   public:
     static TopBar* create();
 
-    /// The one way to refresh the three numbers; each is shown as "%d".
+    /// The one way to refresh the three numbers; each is shown as "%d", in a smaller font, then
+    /// narrower, where the layout's is too wide for its pill.
     void updateLevelScoreMoney(int level, int score, int coins);
     /// The coin pack's store item for pack index 0..4; "ERROR" otherwise.
     static std::string itemIdFromTag(int index);
@@ -53,6 +55,7 @@ class TopBar : public stage::Layer, public stage::MemberBinder, public stage::Se
     stage::RefPtr<stage::Label> m_moneyLabel;
     stage::RefPtr<stage::MenuItemImage> m_soundOffButton; // shown while the effects are on
     stage::RefPtr<stage::MenuItemImage> m_soundOnButton;  // shown while the effects are off
+    std::array<float, 3> m_fullFontSizes{}; // level, score, coins: the layout's sizes, taken at first use
 };
 
 class TopBarLoader : public stage::LayerLoader {
