@@ -83,20 +83,20 @@ void BM_EngineFrame(benchmark::State& state) {
     std::vector<stage::RefPtr<stage::Texture>> pictures;
     for (int i = 0; i < 4; ++i)
         pictures.push_back(stage::Texture::fromSurface(makePicture(i), "picture"));
-    for (const PictureSpec& spec : pictureSpecs()) {
+    for (const PictureSpec& placed : pictureSpecs()) {
         stage::Sprite* sprite =
-            stage::Sprite::createWithTexture(pictures[static_cast<std::size_t>(spec.picture)].get());
+            stage::Sprite::createWithTexture(pictures[static_cast<std::size_t>(placed.picture)].get());
         sprite->setAnchorPoint(stage::Vec2(0.5f, 0.5f));
-        sprite->setPosition(spec.x, spec.y);
-        sprite->setRotation(spec.degrees);
+        sprite->setPosition(placed.x, placed.y);
+        sprite->setRotation(placed.degrees);
         scene->addChild(sprite);
     }
     stage::LabelStyle style;
     style.fontFile = kFont;
     style.fontSize = kLabelPoints;
-    for (const LabelSpec& spec : labelSpecs()) {
-        stage::Label* label = stage::Label::create(spec.text, style);
-        label->setPosition(spec.x, spec.y);
+    for (const LabelSpec& placed : labelSpecs()) {
+        stage::Label* label = stage::Label::create(placed.text, style);
+        label->setPosition(placed.x, placed.y);
         scene->addChild(label);
     }
 
@@ -139,20 +139,20 @@ void BM_PlainSdlFrame(benchmark::State& state) {
         SDL_FreeSurface(pixels);
     }
     const float side = kPicturePixels / kContentScale * scale;
-    for (const PictureSpec& spec : pictureSpecs()) {
-        quads.push_back({pictures[static_cast<std::size_t>(spec.picture)],
-                         {screenX(spec.x) - side / 2, screenY(spec.y) - side / 2, side, side},
-                         spec.degrees,
+    for (const PictureSpec& placed : pictureSpecs()) {
+        quads.push_back({pictures[static_cast<std::size_t>(placed.picture)],
+                         {screenX(placed.x) - side / 2, screenY(placed.y) - side / 2, side, side},
+                         placed.degrees,
                          true});
     }
     TTF_Init();
     TTF_Font* font = TTF_OpenFont(kFont.c_str(), static_cast<int>(kLabelPoints * kContentScale));
-    for (const LabelSpec& spec : labelSpecs()) {
-        SDL_Surface* text = TTF_RenderUTF8_Blended(font, spec.text.c_str(), {255, 255, 255, 255});
+    for (const LabelSpec& placed : labelSpecs()) {
+        SDL_Surface* text = TTF_RenderUTF8_Blended(font, placed.text.c_str(), {255, 255, 255, 255});
         const float width = static_cast<float>(text->w) / kContentScale * scale;
         const float height = static_cast<float>(text->h) / kContentScale * scale;
         quads.push_back({SDL_CreateTextureFromSurface(renderer, text),
-                         {screenX(spec.x), screenY(spec.y) - height, width, height},
+                         {screenX(placed.x), screenY(placed.y) - height, width, height},
                          0,
                          true});
         SDL_FreeSurface(text);
