@@ -44,8 +44,8 @@ def medians(folder):
     return found
 
 
-def figure(runs, spec):
-    executable, benchmark, field = spec
+def figure(runs, wanted):
+    executable, benchmark, field = wanted
     run = runs.get((executable, benchmark))
     if run is None or field not in run:
         return None
