@@ -25,9 +25,10 @@ ROWS = [
     ("eight-level picture download, 50 ms latency, vs eight round trips",
      ("bench_picture_download", "BM_DownloadEightLevels", "real_time"),
      ("bench_picture_download", "BM_EightRoundTrips", "real_time"), "<= 1.25"),
+    # One game per repetition (one iteration, timed by the clock): the library names the run so.
     ("peak RSS over 50 levels vs after level 1",
-     ("bench_level_memory", "BM_FiftyLevels", "peak_rss"),
-     ("bench_level_memory", "BM_FiftyLevels", "rss_after_level_1"), "<= 1.2"),
+     ("bench_level_memory", "BM_FiftyLevels/iterations:1/real_time", "peak_rss"),
+     ("bench_level_memory", "BM_FiftyLevels/iterations:1/real_time", "rss_after_level_1"), "<= 1.2"),
     ("CPU of 10 s on an idle game screen vs 10 s with a tile flying",
      ("bench_idle_screen", "BM_IdleGameScreen", "cpu_time"),
      ("bench_idle_screen", "BM_TileFlying", "cpu_time"), "near 0"),
