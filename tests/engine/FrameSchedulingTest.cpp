@@ -1,13 +1,22 @@
 // When frames are drawn: only after something visible changed, through a fade's colour while it runs.
 
 #include "FrameTesting.h"
+#include "TestFonts.h"
 
+#include "stage/AnimationManager.h"
+#include "stage/GraphicsView.h"
 #include "stage/IntervalActions.h"
+#include "stage/Label.h"
 #include "stage/ParticleEmitter.h"
 #include "stage/Sprite.h"
 #include "stage/TransitionFade.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -38,6 +47,101 @@ TEST(FrameScheduling, AnIdleFrameDrawsNothingAndTellsTheHostSo) {
     EXPECT_EQ(drawing.renderer->framesDrawn(), drawn + 1 + 30) << "each frame of the move is drawn";
     drawing.host.advanceFrame(); // the frame in which the move is seen to be over
     EXPECT_FALSE(drawing.host.advanceFrame());
+}
+
+// What a change can touch: a red square with a blue one over its right half, and a label.
+struct ShownThings {
+    stage::Scene& scene;
+    stage::Sprite& red;
+    stage::Label& label;
+};
+
+struct VisibleChange {
+    const char* what;
+    std::function<void(ShownThings&)> change;
+    /// Done and drawn before the idle frame that comes ahead of the change. Default nothing.
+    std::function<void(ShownThings&)> before = [](ShownThings&) {};
+};
+
+stage::Scene* sceneOfColour(stage::Color4B colour) {
+    stage::Scene* scene = stage::Scene::create();
+    scene->addChild(stage::Sprite::createWithTexture(solidTexture(320, 480, colour).get()));
+    return scene;
+}
+
+// Moves the red square 120 points to the right over a second.
+stage::Timeline slideOf(stage::Node& node) {
+    const stage::Vec2 from = node.position();
+    stage::PropertyTrack track{stage::AnimatedProperty::Position,
+                               {{0, {from.x, from.y}}, {1, {from.x + 120, from.y}}}};
+    return {"Slide", 1, "", {}, {{&node, {track}}}};
+}
+
+std::vector<std::uint32_t> pixelsOf(const stage::FrameBuffer& frame) {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(frame.width()) * frame.height());
+    for (int y = 0; y < frame.height(); ++y)
+        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * frame.width(), frame.row(y),
+                    sizeof(std::uint32_t) * frame.width());
+    return pixels;
+}
+
+TEST(FrameScheduling, EveryKindOfVisibleChangeIsDrawnInTheNextFrame) {
+    const Color4B green{0, 255, 0, 255};
+    const VisibleChange changes[] = {
+        {"position", [](ShownThings& s) { s.red.setPosition(200, 300); }},
+        {"scale", [](ShownThings& s) { s.red.setScale(2); }},
+        {"rotation", [](ShownThings& s) { s.red.setRotation(45); }},
+        {"visibility", [](ShownThings& s) { s.red.setVisible(false); }},
+        {"opacity", [](ShownThings& s) { s.red.setOpacity(64); }},
+        {"colour", [](ShownThings& s) { s.red.setColor(stage::Color3B::Black); }},
+        {"texture", [&](ShownThings& s) { s.red.setTexture(solidTexture(40, 40, green).get()); }},
+        {"label text", [](ShownThings& s) { s.label.setString("B"); }},
+        {"child added",
+         [&](ShownThings& s) {
+             s.scene.addChild(stage::Sprite::createWithTexture(solidTexture(30, 30, green).get()));
+         }},
+        {"child removed", [](ShownThings& s) { s.red.removeFromParent(); }},
+        {"z-order", [](ShownThings& s) { s.red.setZOrder(1); }},
+        {"action started", [](ShownThings& s) { s.red.runAction(stage::MoveBy::create(1, Vec2(120, 0))); }},
+        {"timeline started",
+         [](ShownThings& s) {
+             stage::AnimationManager* animations =
+                 stage::AnimationManager::create(&s.scene, {slideOf(s.red)});
+             s.scene.setUserObject(animations);
+             animations->runTimeline("Slide");
+         }},
+        {"scene pushed", [&](ShownThings&) { stage::Director::shared().pushScene(sceneOfColour(green)); }},
+        {"scene popped", [](ShownThings&) { stage::Director::shared().popScene(); },
+         [&](ShownThings&) { stage::Director::shared().pushScene(sceneOfColour(green)); }},
+        {"frame size", [](ShownThings&) { stage::GraphicsView::shared().setFrameSize(640, 960); }},
+    };
+    for (const VisibleChange& row : changes) {
+        SCOPED_TRACE(row.what);
+        DrawingHost drawing;
+        stage::Sprite* red = stage::Sprite::createWithTexture(solidTexture(40, 40, {255, 0, 0, 255}).get());
+        red->setPosition(100, 100);
+        stage::Sprite* blue = stage::Sprite::createWithTexture(solidTexture(40, 40, {0, 0, 255, 255}).get());
+        blue->setPosition(120, 100);
+        stage::LabelStyle style;
+        style.fontFile = testing_support::labelFontPath();
+        style.fontSize = 24;
+        stage::Label* label = stage::Label::create("A", style);
+        label->setPosition(20, 400);
+        drawing.scene->addChild(red);
+        drawing.scene->addChild(blue);
+        drawing.scene->addChild(label);
+        ShownThings shown{*drawing.scene, *red, *label};
+        row.before(shown);
+        drawing.host.advanceFrame();
+
+        const std::vector<std::uint32_t> picture = pixelsOf(drawing.renderer->frameBuffer());
+        const unsigned long drawn = drawing.renderer->framesDrawn();
+        ASSERT_FALSE(drawing.host.advanceFrame()) << "nothing has changed yet";
+        row.change(shown);
+        EXPECT_TRUE(drawing.host.advanceFrame());
+        EXPECT_EQ(drawing.renderer->framesDrawn(), drawn + 1);
+        EXPECT_NE(pixelsOf(drawing.renderer->frameBuffer()), picture) << "the change shows";
+    }
 }
 
 TEST(FrameScheduling, LivingParticlesKeepFramesComingUntilTheLastOneDies) {
