@@ -7,7 +7,8 @@ import org.morvenix.lexiview_int.LexiviewRenderer;
 
 /**
  * The renderer thread of a phone, on the desktop: it owns every call into the library. Input from the
- * window is queued to it and runs between frames; frames are paced at 60 a second. While paused
+ * window is queued to it and runs between frames; frames are paced at 60 a second, and a loop that fell
+ * behind goes on from where it is instead of running the frames it missed back to back. While paused
  * (window iconified) it draws nothing and only waits for queued work, such as the resume. When the
  * game ends, or the host asks it to stop, it shuts the game down and calls its `onFinished`.
  */
@@ -67,12 +68,20 @@ final class FrameLoop implements Runnable {
             }
             drawFrame();
             if (LexiviewRenderer.nativeHasEnded()) break;
-            next += FRAME_NANOS;
+            next = nextDeadline(next, System.nanoTime());
             sleepUntil(next);
         }
         LexiviewRenderer.nativeShutdown();
         onFinished.run();
     }
+
+    /**
+     * When the frame after the one due at `deadline` is due: a frame later, but not before `now`. A loop
+     * that stood still (a long frame, a process stopped from its terminal or held in a debugger) would
+     * otherwise owe every frame it missed and run them at full speed, with no sleep, until caught up; a
+     * phone's renderer drops them too.
+     */
+    static long nextDeadline(long deadline, long now) { return Math.max(deadline + FRAME_NANOS, now); }
 
     private void drawFrame() {
         if (LexiviewRenderer.nativeRender() && LexiviewRenderer.nativeCopyFrame(pixels, width, height)) {
