@@ -29,9 +29,10 @@ ROWS = [
     ("peak RSS over 50 levels vs after level 1",
      ("bench_level_memory", "BM_FiftyLevels/iterations:1/real_time", "peak_rss"),
      ("bench_level_memory", "BM_FiftyLevels/iterations:1/real_time", "rss_after_level_1"), "<= 1.2"),
+    # One 10 s run per repetition: the library names the run by its one iteration.
     ("CPU of 10 s on an idle game screen vs 10 s with a tile flying",
-     ("bench_idle_screen", "BM_IdleGameScreen", "cpu_time"),
-     ("bench_idle_screen", "BM_TileFlying", "cpu_time"), "near 0"),
+     ("bench_idle_screen", "BM_IdleGameScreen/iterations:1", "cpu_time"),
+     ("bench_idle_screen", "BM_TileFlying/iterations:1", "cpu_time"), "near 0"),
 ]
 
 
