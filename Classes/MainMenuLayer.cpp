@@ -42,8 +42,10 @@ stage::ControlHandler MainMenuLayer::resolveControlSelector(stage::Ref* target, 
 }
 
 void MainMenuLayer::onClick(stage::Node*, stage::ControlEvent) {
-    stage::SoundEngine::shared().playEffect("sounds/click.mp3");
     GameLayer* game = GameLayer::buildShared();
+    // A second tap within the frame finds the game screen already in the scene on its way in.
+    if (game && game->parent()) return;
+    stage::SoundEngine::shared().playEffect("sounds/click.mp3");
     GameManager::sharedGameManager()->newGame();
     stage::Scene* scene = stage::Scene::create();
     stage::Director& director = stage::Director::shared();

@@ -15,6 +15,7 @@
 #include <stage/Sprite.h>
 #include <stage/TransitionFade.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -109,6 +110,21 @@ TEST_F(MainMenu, PlayPushesTheSameGameScreenEveryTimeAndThePicturesStayPut) {
         EXPECT_FLOAT_EQ(again[i]->scaleX(), placed[i].second);
     }
     EXPECT_EQ(pressPlay(*menu), builtAtStart);
+}
+
+TEST_F(MainMenu, ASecondTapOnPlayBeforeTheGameScreenArrivesDoesNothing) {
+    MainMenuLayer* menu = startToMenu();
+    ASSERT_NE(menu, nullptr);
+    stage::Node& play = *childAtPath(menu, {3, 0, 1});
+    tapNode(play);
+    tapNode(play); // the same frame: the first tap's scene is still on its way
+    host->advanceSeconds(0.55);
+    EXPECT_EQ(runningLayer<GameLayer>(), G::nodeGameLayer);
+    EXPECT_EQ(stage::Director::shared().sceneStackSize(), 2u);
+    const auto& plays = sounds->plays();
+    EXPECT_EQ(std::count_if(plays.begin(), plays.end(),
+                            [](const auto& play) { return play.path == "sounds/click.mp3"; }),
+              1);
 }
 
 TEST_F(MainMenu, TheBackKeySavesAndClosesUnlessADialogCountIsUp) {
