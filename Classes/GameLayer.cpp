@@ -101,7 +101,7 @@ int GameLayer::countMissingPictures() {
     if (game.getLevel() <= lastShippedPictureLevel(game.language)) return 0;
     const std::string& folder = stage::FileUtils::shared().writablePath();
     int missing = 0;
-    for (const std::string& picture : game.getCurrentWord().images)
+    for (const auto& picture : game.getCurrentWord().images)
         if (!fileOpens(folder + pictureFileName(game.language, picture))) ++missing;
     return missing;
 }

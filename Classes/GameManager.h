@@ -161,7 +161,7 @@ class GameManager {
     /// Row `l - 1` of the table; an empty row for a level outside it.
     const WordData& rowForLevel(int l) const;
     /// The pool letter tile j shows; empty for a tile outside the pool.
-    const std::string& tileLetter(int j) const;
+    std::string_view tileLetter(int j) const;
     /// Seeds from the clock and reshuffles both permutations.
     void shufflePermutations();
     /// Every tag and hint mark cleared, every tile back in the pool, no letter placed.

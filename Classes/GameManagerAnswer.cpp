@@ -7,8 +7,6 @@
 
 namespace {
 
-const std::string kNoLetter;
-
 bool isTile(int j) {
     return j >= 0 && j < static_cast<int>(kPoolSize);
 }
@@ -18,8 +16,8 @@ bool isSlot(int i) {
 
 } // namespace
 
-const std::string& GameManager::tileLetter(int j) const {
-    if (!isTile(j) || !isTile(letterNodeShuffle[j])) return kNoLetter;
+std::string_view GameManager::tileLetter(int j) const {
+    if (!isTile(j) || !isTile(letterNodeShuffle[j])) return {};
     return rowForLevel(level).letters[letterNodeShuffle[j]];
 }
 
@@ -108,11 +106,11 @@ int GameManager::getErasedLetterTag() {
 }
 
 std::string GameManager::getWordLetter(int i) const {
-    return isSlot(i) ? tileLetter(slotTags[i]) : kNoLetter;
+    return std::string(isSlot(i) ? tileLetter(slotTags[i]) : std::string_view());
 }
 
 std::string GameManager::getRandomLetter(int j) const {
-    return tileLetter(j);
+    return std::string(tileLetter(j));
 }
 
 void GameManager::setWordEmpty() {

@@ -26,7 +26,7 @@ int pictureFlagIndex(int tag) {
 }
 
 /// The word's first letter: two bytes when it leads a two-byte letter (Cyrillic, or Latin led by 0xC3).
-std::string firstLetterOf(const std::string& word) {
+std::string_view firstLetterOf(std::string_view word) {
     const bool twoBytes = !word.empty() && static_cast<unsigned char>(word[0]) >= 0xC3;
     return word.substr(0, twoBytes ? 2 : 1);
 }
@@ -54,7 +54,7 @@ bool GameManager::openOneLetter(bool free) {
     letterNodeShuffle[kPoolSize - 1] = letterNodeFixed;
 
     // The lowest tile showing the first letter; tile 0 when none does.
-    const std::string first = firstLetterOf(rowForLevel(level).word);
+    const std::string_view first = firstLetterOf(rowForLevel(level).word);
     int tile = 0;
     for (int j = 0; j < static_cast<int>(kPoolSize); ++j) {
         if (tileLetter(j) == first) {
@@ -89,7 +89,7 @@ bool GameManager::invisRemoveLetters(bool free) {
     for (std::size_t k = 0; k < kPoolSize && removed < toRemove; ++k) {
         const int tile = letterRemoves[k];
         if (tile < 0 || tile >= static_cast<int>(kPoolSize)) continue;
-        if (row.word.find(tileLetter(tile)) != std::string::npos) continue;
+        if (row.word.view().find(tileLetter(tile)) != std::string_view::npos) continue;
         lettersVisible[tile] = -1;
         ++removed;
     }

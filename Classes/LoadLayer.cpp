@@ -142,7 +142,7 @@ void LoadLayer::checkLoadNextImages(int level) {
     GameManager& game = *GameManager::sharedGameManager();
     ++batchCount;
     bool refused = false;
-    for (const std::string& name : game.getWordForLevel(level).images) {
+    for (const auto& name : game.getWordForLevel(level).images) {
         if (!isSafePictureName(name)) {
             // The name came with the word list; it must not reach a path or an address.
             STAGE_LOG_ERROR(kTag, "level %d: refusing a picture name that is not a plain file name", level);

@@ -4,8 +4,9 @@ int lastShippedPictureLevel(std::string_view language) {
     return language == "ru" ? 36 : 6;
 }
 
-std::string pictureFileName(std::string_view language, const std::string& pictureName) {
-    return language == "it" ? pictureName + ".jpg" : pictureName;
+std::string pictureFileName(std::string_view language, std::string_view pictureName) {
+    std::string fileName(pictureName);
+    return language == "it" ? fileName + ".jpg" : fileName;
 }
 
 bool isPlainPictureName(std::string_view pictureName) {

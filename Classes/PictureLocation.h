@@ -9,7 +9,7 @@
 int lastShippedPictureLevel(std::string_view language);
 
 /// A picture's file name from its name in the word row: ".jpg" is appended for "it" only.
-std::string pictureFileName(std::string_view language, const std::string& pictureName);
+std::string pictureFileName(std::string_view language, std::string_view pictureName);
 
 /// Whether a picture name from the word list names a file right inside a picture folder: not empty, no
 /// folder separator, not "." or "..". The word list comes from the content server, and any other name

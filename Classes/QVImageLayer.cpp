@@ -146,7 +146,7 @@ bool QVImageLayer::inputHeld() {
     return GameManager::touchState > 0 || GameManager::checking || GameManager::imageScaled;
 }
 
-std::string QVImageLayer::picturePath(const std::string& pictureName) {
+std::string QVImageLayer::picturePath(std::string_view pictureName) {
     const GameManager& game = *GameManager::sharedGameManager();
     const std::string language = game.language;
     const std::string folder = game.getLevel() > lastShippedPictureLevel(language)
@@ -177,7 +177,7 @@ void QVImageLayer::loadPicture(stage::Node& container, const WordData& word) {
     const stage::Node* placeholder = container.childByTag(kPlaceholderTag);
     if (nameIndex < 0 || !placeholder) return; // not a picture container
 
-    const std::string& name = word.images[nameIndex];
+    const std::string name = word.images[nameIndex].str();
     stage::RefPtr<stage::Sprite> picture;
     if (isPlainPictureName(name)) {
         picture = stage::Sprite::create(picturePath(name)); // logs when the file cannot be read

@@ -67,7 +67,7 @@ class QVImageLayer : public stage::Layer, public stage::MemberBinder {
     /// While a dialog is open, an answer is judged or a zoom runs, the board takes no touch.
     static bool inputHeld();
     /// The picture file of `pictureName` for the current level and language.
-    static std::string picturePath(const std::string& pictureName);
+    static std::string picturePath(std::string_view pictureName);
 
     void takeContainers();
     void loadPicture(stage::Node& container, const WordData& word);

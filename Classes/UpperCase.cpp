@@ -1,5 +1,7 @@
 #include "UpperCase.h"
 
+#include "ByteWord.h"
+
 #include <cstring>
 
 namespace {
@@ -8,15 +10,30 @@ constexpr unsigned char kCyrillicHighHalf = 0xD0; // а..п: D0 B0..D0 BF, А..�
 constexpr unsigned char kLatinSupplementLead = 0xC3;
 constexpr unsigned char kCaseOffset = 0x20;
 
-unsigned char& byteAt(char* s, int i) {
+unsigned char& byteAt(char* s, std::size_t i) {
     return reinterpret_cast<unsigned char*>(s)[i];
 }
+
+/// Upper-cases `text` eight bytes at a time up to the first eight that hold a 0xC3 lead (its trail has a
+/// rule of its own); returns how many bytes it did. Every byte above 'Z' is lowered by 0x20.
+std::size_t upperCaseLatinChunks(char* text, std::size_t length) {
+    using namespace byte_word;
+    std::size_t i = 0;
+    for (; i + kBytes <= length; i += kBytes) {
+        const Chunk word = load(text + i);
+        if (bytesEqual(word, kLatinSupplementLead) != 0) break;
+        // Bit 7 of each byte above 'Z': from 0x5B the low seven bits carry into it, from 0x80 it is set.
+        const Chunk aboveZ = (((word & ~kHighBits) + repeated(0x80 - ('Z' + 1))) | word) & kHighBits;
+        store(text + i, word - (aboveZ >> 2));
+    }
+    return i;
+}
+
 } // namespace
 
-int toUpperCase(char* s) {
-    const int length = static_cast<int>(std::strlen(s));
+void toUpperCase(char* s, std::size_t length) {
     // Letters come in pairs; a lone last byte has no partner to change.
-    for (int i = 0; i + 1 < length; i += 2) {
+    for (std::size_t i = 0; i + 1 < length; i += 2) {
         unsigned char& lead = byteAt(s, i);
         unsigned char& trail = byteAt(s, i + 1);
         if (lead == kCyrillicLowHalf) {
@@ -26,12 +43,10 @@ int toUpperCase(char* s) {
             trail = static_cast<unsigned char>(trail - kCaseOffset);
         }
     }
-    return length;
 }
 
-int toUpperCaseC(char* s) {
-    const int length = static_cast<int>(std::strlen(s));
-    for (int i = 0; i < length; ++i) {
+void toUpperCaseC(char* s, std::size_t length) {
+    for (std::size_t i = upperCaseLatinChunks(s, length); i < length; ++i) {
         unsigned char& byte = byteAt(s, i);
         if (byte == kLatinSupplementLead) {
             if (i + 1 < length && byteAt(s, i + 1) >= 0xA0) byteAt(s, i + 1) -= kCaseOffset;
@@ -40,5 +55,16 @@ int toUpperCaseC(char* s) {
             byte = static_cast<unsigned char>(byte - kCaseOffset);
         }
     }
-    return length;
+}
+
+int toUpperCase(char* s) {
+    const std::size_t length = std::strlen(s);
+    toUpperCase(s, length);
+    return static_cast<int>(length);
+}
+
+int toUpperCaseC(char* s) {
+    const std::size_t length = std::strlen(s);
+    toUpperCaseC(s, length);
+    return static_cast<int>(length);
 }

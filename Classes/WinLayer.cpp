@@ -181,7 +181,7 @@ void WinLayer::popSelf() {
         {stage::Delay::create(kWinToExit), stage::Call::create([this] { beforeExit(); })}));
 }
 
-bool WinLayer::checkImageFile(const std::string& name) {
+bool WinLayer::checkImageFile(std::string_view name) {
     const GameManager& game = *GameManager::sharedGameManager();
     const std::string path = stage::FileUtils::shared().writablePath() + pictureFileName(game.language, name);
     std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -193,7 +193,7 @@ bool WinLayer::checkImageFile(const std::string& name) {
 bool WinLayer::nextPicturesPresent() {
     const GameManager& game = *GameManager::sharedGameManager();
     if (game.getLevel() <= lastShippedPictureLevel(game.language)) return true;
-    for (const std::string& picture : game.getCurrentWord().images)
+    for (const auto& picture : game.getCurrentWord().images)
         if (!checkImageFile(picture)) return false;
     return true;
 }

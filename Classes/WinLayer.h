@@ -51,7 +51,7 @@ class WinLayer : public stage::Layer, public stage::MemberBinder {
     /// Back to the game screen, or on to the picture downloader.
     void beforeExit();
     /// Whether the downloaded picture file for `name` is on the device.
-    static bool checkImageFile(const std::string& name);
+    static bool checkImageFile(std::string_view name);
 
   protected:
     WinLayer();

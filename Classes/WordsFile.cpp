@@ -1,26 +1,24 @@
 #include "WordsFile.h"
 
+#include "ByteWord.h"
 #include "UpperCase.h"
 
 #include "stage/Log.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 namespace {
 
 constexpr const char* kTag = "WordsFile";
 constexpr std::size_t kMaxLineBytes = 1023;
-constexpr std::size_t kMaxFieldBytes = 127;
 constexpr std::size_t kMinLineBytes = 5;
 constexpr unsigned char kByteOrderMarkLead = 0xEF;
 constexpr std::size_t kByteOrderMarkBytes = 3;
 constexpr unsigned char kLatinSupplementLead = 0xC3;
+constexpr std::string_view kGif = ".gif";
 
 enum Field { Word, Letters, FirstPicture, FieldCount = FirstPicture + kPicturesPerLevel };
 
@@ -39,28 +37,40 @@ bool isBlank(char c) {
     return kBlanks[static_cast<unsigned char>(c)];
 }
 
-/// The first blank at or after `i`. Every blank is a byte at or below ' ', so the scan skips eight bytes
-/// at a time while none of them is (this is most of the reading's time); such a byte is then looked at.
-std::size_t fieldEnd(std::string_view line, std::size_t i) {
-    static_assert(std::endian::native == std::endian::little);
-    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
-    while (i + sizeof(std::uint64_t) <= line.size()) {
-        std::uint64_t bytes;
-        std::memcpy(&bytes, line.data() + i, sizeof bytes);
-        // The high bit of each byte below 0x21; the lowest one marked is exact.
-        const std::uint64_t low = (bytes - kOnes * 0x21) & ~bytes & kHighBits;
-        if (low == 0) {
-            i += sizeof bytes;
+/// The first position at or after `from` that `wanted` accepts, or the line's size. `mayBe` marks, eight
+/// bytes at a time, the bytes that could be wanted (the lowest mark exact, as the byte-word tests give):
+/// runs of plain letters, most of the reading's time, are passed over unread.
+template <typename MayBe, typename Wanted>
+std::size_t findInLine(std::string_view line, std::size_t from, MayBe mayBe, Wanted wanted) {
+    using namespace byte_word;
+    std::size_t i = from;
+    while (i + kBytes <= line.size()) {
+        const Chunk marks = mayBe(load(line.data() + i));
+        if (marks == 0) {
+            i += kBytes;
             continue;
         }
-        i += static_cast<std::size_t>(std::countr_zero(low)) / 8;
-        if (isBlank(line[i])) return i;
+        i += lowestMarked(marks);
+        if (wanted(i)) return i;
         ++i;
     }
-    while (i < line.size() && !isBlank(line[i]))
+    while (i < line.size() && !wanted(i))
         ++i;
     return i;
+}
+
+/// The first blank at or after `i`; every blank is a byte at or below ' '.
+std::size_t fieldEnd(std::string_view line, std::size_t i) {
+    return findInLine(
+        line, i, [](byte_word::Chunk bytes) { return byte_word::bytesBelow(bytes, ' ' + 1); },
+        [line](std::size_t at) { return isBlank(line[at]); });
+}
+
+/// Whether ".gif" stands anywhere in the line: such rows are left out.
+bool mentionsGif(std::string_view line) {
+    return findInLine(
+               line, 0, [](byte_word::Chunk bytes) { return byte_word::bytesEqual(bytes, '.'); },
+               [line](std::size_t at) { return line.substr(at, kGif.size()) == kGif; }) < line.size();
 }
 
 /// Splits a line into white-space separated fields, as many as there are up to six. Returns false, and
@@ -75,7 +85,7 @@ bool splitFields(std::string_view line, Fields& fields) {
         if (i == line.size()) break;
         starts[count] = i;
         ends[count] = i = fieldEnd(line, i);
-        if (ends[count] - starts[count] > kMaxFieldBytes) return false;
+        if (ends[count] - starts[count] > kFieldBytes) return false;
     }
     for (std::size_t k = 0; k < count; ++k)
         fields[k] = line.substr(starts[k], ends[k] - starts[k]);
@@ -86,37 +96,31 @@ bool splitFields(std::string_view line, Fields& fields) {
 /// read for the lines that inherit it).
 class UpperCased {
   public:
-    UpperCased(std::string_view field, PoolRule rule) {
-        const std::size_t length = std::min(field.size(), kMaxFieldBytes);
-        field.copy(bytes_.data(), length);
-        bytes_[length] = '\0';
-        length_ = static_cast<std::size_t>(rule == PoolRule::Cyrillic ? toUpperCase(bytes_.data())
-                                                                      : toUpperCaseC(bytes_.data()));
+    UpperCased(std::string_view field, PoolRule rule) : length_(std::min(field.size(), kFieldBytes)) {
+        byte_word::copyShort(bytes_.data(), field.data(), length_);
+        if (rule == PoolRule::Cyrillic)
+            toUpperCase(bytes_.data(), length_);
+        else
+            toUpperCaseC(bytes_.data(), length_);
     }
     std::string_view text() const { return {bytes_.data(), length_}; }
 
   private:
-    std::array<char, kMaxFieldBytes + 1> bytes_;
+    std::array<char, kFieldBytes> bytes_;
     std::size_t length_ = 0;
 };
 
-/// A pool letter is one or two bytes: one append, which stays in the string's own short buffer
-/// (byte-by-byte appends cost the Russian pools a tenth of their reading; `assign` makes GCC 12 warn
-/// falsely about overlapping copies when optimising fully).
-void setLetter(std::string& letter, std::string_view bytes) {
-    letter.clear();
-    letter.append(bytes.data(), bytes.size());
-}
+using Letter = ShortText<kLetterBytes>;
 
-void setRandomCyrillicCapital(std::string& letter) {
+void setRandomCyrillicCapital(Letter& letter) {
     const long r = lrand48() % 32; // А..Я; Ё lies outside this block and is never drawn
     const char capital[] = {static_cast<char>(0xD0), static_cast<char>(0xAF - r)};
-    setLetter(letter, {capital, 2});
+    letter.assign({capital, 2});
 }
 
-void setRandomLatinCapital(std::string& letter) {
+void setRandomLatinCapital(Letter& letter) {
     const char capital = static_cast<char>('A' + lrand48() % 25); // 'A'..'Y', as the pools have always had
-    setLetter(letter, {&capital, 1});
+    letter.assign({&capital, 1});
 }
 
 /// Bytes of the Latin letter starting at `i`: two when led by 0xC3, else one.
@@ -134,7 +138,7 @@ unsigned int letterCountOf(std::string_view word, PoolRule rule) {
 std::size_t placeLatinLetters(std::string_view text, WordData& row, std::size_t position, std::size_t limit) {
     for (std::size_t i = 0; i < text.size() && position < limit; ++position) {
         const std::size_t bytes = latinLetterBytes(text, i);
-        setLetter(row.letters[position], text.substr(i, bytes));
+        row.letters[position].assign({text.data() + i, bytes});
         i += bytes;
     }
     return position;
@@ -143,12 +147,12 @@ std::size_t placeLatinLetters(std::string_view text, WordData& row, std::size_t 
 void fillCyrillicPool(std::string_view word, std::string_view field, WordData& row) {
     const std::size_t count = row.letterCount;
     for (std::size_t i = 0; i < count; ++i)
-        setLetter(row.letters[i], word.substr(2 * i, 2));
+        row.letters[i].assign({word.data() + 2 * i, 2});
     std::size_t randomFrom = count;
     if (field.find('*') == std::string_view::npos) {
         // The field's pairs follow the word's; a word and field of more than a pool's letters are cut.
         for (std::size_t j = 0; 2 * j < field.size() && count + j < kPoolSize; ++j)
-            setLetter(row.letters[count + j], field.substr(2 * j, 2));
+            row.letters[count + j].assign(field.substr(2 * j, 2));
         randomFrom = (word.size() + field.size()) / 2;
     }
     for (std::size_t i = randomFrom; i < kPoolSize; ++i)
@@ -164,7 +168,7 @@ void fillLatinPool(std::string_view word, std::string_view field, PoolRule rule,
         position = placeLatinLetters(field, row, 0, kPoolSize);
     } else {
         for (; position < field.size() && position < kPoolSize; ++position)
-            setLetter(row.letters[position], field.substr(position, 1));
+            row.letters[position].assign({field.data() + position, 1});
     }
     for (; position < kPoolSize; ++position)
         setRandomLatinCapital(row.letters[position]);
@@ -223,9 +227,9 @@ std::size_t readWordsFile(std::string_view bytes, PoolRule rule, std::span<WordD
                            filled);
             break;
         }
-        if (line.size() < kMinLineBytes || line.find(".gif") != std::string_view::npos) continue;
+        if (line.size() < kMinLineBytes || mentionsGif(line)) continue;
         if (!splitFields(line, fields)) {
-            STAGE_LOG_WARN(kTag, "skipping a line with a field longer than %zu bytes", kMaxFieldBytes);
+            STAGE_LOG_WARN(kTag, "skipping a line with a field longer than %zu bytes", kFieldBytes);
             continue;
         }
         if (buildRow(fields, rule, rows[filled])) ++filled;

@@ -118,7 +118,7 @@ class Player {
     bool playLevel() {
         const GameManager& game = *GameManager::sharedGameManager();
         const int level = game.getLevel();
-        for (const std::string& letter : lettersOf(game.getCurrentWord().word)) {
+        for (const std::string& letter : lettersOf(game.getCurrentWord().word.str())) {
             if (!tapTile(letter)) return false;
             host_.advanceSeconds(kFlight);
         }

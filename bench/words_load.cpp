@@ -11,46 +11,28 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <random>
+#include <optional>
 #include <string>
 
 namespace {
 
 constexpr int kRows = 2000;
 
-/// A words file as the content tools make them: a word of 3 to 8 letters, a pool field that starts with
-/// the word, four picture names. Russian pools are left to the reader's random fillers half the time.
+/// A 2000-row words file made of the rows the content server serves for the language (upper-case words,
+/// full pools, real picture names), repeated until there are enough.
 std::string wordsFile(bool russian) {
-    std::mt19937 random(7);
-    const std::string latin = "abcdefghijklmnopqrstuvwxyz";
-    const std::string cyrillic = "абвгдежзийклмнопрстуфхцчшщъыьэюя";
-    auto letter = [&] {
-        if (!russian) return latin.substr(random() % latin.size(), 1);
-        return cyrillic.substr(2 * (random() % (cyrillic.size() / 2)), 2);
-    };
-    std::string text = "\xEF\xBB\xBF";
+    const std::string served =
+        std::string(LEXIVIEW_SOURCE_DIR) +
+        (russian ? "/content/images/images_rus.txt" : "/content/images_en/images_en.txt");
+    const std::optional<std::string> rows = stage::FileUtils::shared().readWholeFile(served);
+    if (!rows || rows->empty() || rows->back() != '\n') std::abort();
+    std::string text;
+    std::string_view rest;
     for (int row = 0; row < kRows; ++row) {
-        std::string word;
-        for (unsigned i = 0, n = 3 + random() % 6; i < n; ++i)
-            word += letter();
-        std::string pool;
-        if (russian && row % 2) {
-            pool = "*";
-        } else {
-            for (unsigned i = 0, n = russian ? 14 - static_cast<unsigned>(word.size() / 2)
-                                             : 14 - static_cast<unsigned>(word.size());
-                 i < n; ++i)
-                pool += letter();
-            if (!russian) pool = word + pool;
-        }
-        text.append(word).append(" ").append(pool);
-        for (int p = 1; p <= 4; ++p)
-            text.append(" ")
-                .append(std::to_string(row + 1))
-                .append("_")
-                .append(std::to_string(p))
-                .append(".jpg");
-        text.append("\r\n");
+        if (rest.empty()) rest = *rows;
+        const std::size_t end = rest.find('\n') + 1;
+        text.append(rest.substr(0, end));
+        rest.remove_prefix(end);
     }
     return text;
 }

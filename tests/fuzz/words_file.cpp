@@ -1,5 +1,5 @@
 // Fuzz target: any bytes read as a words file, under each pool rule. Every row kept must be playable:
-// a word of 1 to 8 letters, fourteen pool letters of one or two bytes each.
+// a word of 1 to 8 letters, fourteen pool letters that each hold one.
 
 #include "WordsFile.h"
 
@@ -12,10 +12,9 @@
 namespace {
 
 void requirePlayable(const WordData& row) {
-    if (row.letterCount < 1 || row.letterCount > kSlotCount || row.word.empty() || row.word.size() > 127)
-        __builtin_trap();
-    for (const std::string& letter : row.letters)
-        if (letter.empty() || letter.size() > 2) __builtin_trap();
+    if (row.letterCount < 1 || row.letterCount > kSlotCount || row.word.empty()) __builtin_trap();
+    for (const auto& letter : row.letters)
+        if (letter.empty()) __builtin_trap();
 }
 
 } // namespace

@@ -51,9 +51,9 @@ std::size_t countLines(const std::string& text) {
 }
 
 /// The first letter of a word as the pool holds it: two bytes for Cyrillic and 0xC3-led letters.
-std::string firstLetter(const std::string& word) {
+std::string firstLetter(std::string_view word) {
     const auto lead = static_cast<unsigned char>(word[0]);
-    return word.substr(0, lead >= 0xC0 ? 2 : 1);
+    return std::string(word.substr(0, lead >= 0xC0 ? 2 : 1));
 }
 
 bool fileExists(const std::string& path) {
@@ -76,7 +76,7 @@ std::vector<WordData> readAndCheck(const std::string& path, const Language& lang
     EXPECT_GE(rows.size(), kMinimumLevels) << path;
     for (std::size_t index = 0; index < rows.size(); ++index) {
         const WordData& row = rows[index];
-        const std::string where = path + " level " + std::to_string(index + 1) + " " + row.word;
+        const std::string where = path + " level " + std::to_string(index + 1) + " " + row.word.str();
         EXPECT_GE(row.letterCount, 1u) << where;
         EXPECT_LE(row.letterCount, kSlotCount) << where;
         std::string ownLetters;
@@ -112,7 +112,8 @@ TEST_P(ContentFiles, ShippedAndServedListsHoldTheSamePlayableLevels) {
 
     for (std::size_t index = 0; index < shipped.size(); ++index) {
         const int level = static_cast<int>(index) + 1;
-        for (const std::string& name : shipped[index].images) {
+        for (const auto& image : shipped[index].images) {
+            const std::string name = image.str();
             const std::string file = pictureFile(name, language);
             const std::string served = sourcePath("content/" + language.servedFolder + file);
             EXPECT_TRUE(fileExists(served)) << "level " << level << ": " << served;

@@ -128,8 +128,8 @@ TEST_F(GameScreen, DownloadedLevelsTestTheirPicturesAndAMissingOneHoldsTheScreen
         if (row.provideAsNamed) {
             providePictures(row.leftOut);
         } else if (row.leftOut == 0) {
-            for (const std::string& name : game().getCurrentWord().images)
-                std::ofstream(stage::FileUtils::shared().writablePath() + name) << "picture";
+            for (const auto& name : game().getCurrentWord().images)
+                std::ofstream(stage::FileUtils::shared().writablePath() + name.str()) << "picture";
         }
         sounds->clear();
         stage::Node* play = childAtPath(menu, {3, 0, 1});

@@ -124,7 +124,7 @@ TEST_F(Hints, RemoveHintTakesAwayHalfOfTheLettersNotInTheWord) {
         G::lettersVisible.fill(1);
         ASSERT_TRUE(game().invisRemoveLetters(true));
         EXPECT_EQ(tilesTakenAway(), row.taken);
-        const std::string word = game().getCurrentWord().word;
+        const std::string word = game().getCurrentWord().word.str();
         for (int j = 0; j < 14; ++j)
             if (game().checkLetter(j) == -1) {
                 EXPECT_EQ(word.find(game().getRandomLetter(j)), std::string::npos);

@@ -89,7 +89,7 @@ class InputSpam : public ScreenTest {
     stage::Vec2 theRightTile() {
         stage::Scene* scene = stage::Director::shared().runningScene();
         stage::Node* pool = scene ? findPool(*scene) : nullptr;
-        const std::string& word = game().getCurrentWord().word;
+        const std::string word = game().getCurrentWord().word.str();
         const int slot = game().getAddWordLetter();
         if (!pool || slot < 0 || slot >= static_cast<int>(word.size())) return anywhere();
         for (std::size_t tile = 0; tile < kTiles; ++tile) {

@@ -349,7 +349,7 @@ TEST_F(Downloader, ANameThatCouldLeaveItsFolderIsNeverRequestedNorWritten) {
         installWordList(7);
         ASSERT_NE(startToMenu("en"), nullptr);
         // The word list on the device said so: the name reaches the table as written.
-        game().words[6].images = {name, pictureName(7, 2), pictureName(7, 3), pictureName(7, 4)};
+        game().words[6].images = {{name, pictureName(7, 2), pictureName(7, 3), pictureName(7, 4)}};
         playAgain(7);
         ASSERT_TRUE(runUntil([] { return G::loaded == LoadLayer::kFailed; }));
         host->advanceFrames(3);

@@ -50,11 +50,11 @@ TEST(UpperCase, LatinLettersAndTheC3BlockBecomeCapitals) {
     }
 }
 
-bool isCyrillicCapital(const std::string& letter) {
+bool isCyrillicCapital(std::string_view letter) {
     return letter.size() == 2 && static_cast<unsigned char>(letter[0]) == 0xD0 &&
            static_cast<unsigned char>(letter[1]) >= 0x90 && static_cast<unsigned char>(letter[1]) <= 0xAF;
 }
-bool isLatinFiller(const std::string& letter) {
+bool isLatinFiller(std::string_view letter) {
     return letter.size() == 1 && letter[0] >= 'A' && letter[0] <= 'Y';
 }
 
