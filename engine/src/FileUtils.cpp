@@ -8,14 +8,15 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace stage {
 
 namespace {
 constexpr const char* kTag = "FileUtils";
+/// The first read of a file that tells no size.
+constexpr std::size_t kFirstReadBytes = 4096;
 
 std::string withTrailingSlash(std::string folder) {
     if (folder.empty() || folder.back() != '/') folder += '/';
@@ -68,12 +69,29 @@ bool FileUtils::exists(std::string_view path) const {
 }
 
 std::optional<std::string> FileUtils::readWholeFile(std::string_view path) const {
-    std::ifstream in(fullPath(path), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(bytes).str();
+    const int fd = ::open(fullPath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    // The file's size is a first guess only (a file may grow while read, some report none): the
+    // bytes are read until the end, in one read for a file that stays as it was.
+    struct stat info {};
+    const bool sized = ::fstat(fd, &info) == 0 && info.st_size > 0;
+    std::string bytes(sized ? static_cast<std::size_t>(info.st_size) + 1 : kFirstReadBytes, '\0');
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) bytes.resize(2 * bytes.size());
+        const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+        if (got > 0) {
+            filled += static_cast<std::size_t>(got);
+        } else if (got == 0) {
+            break;
+        } else if (errno != EINTR) {
+            ::close(fd);
+            return std::nullopt;
+        }
+    }
+    ::close(fd);
+    bytes.resize(filled);
+    return bytes;
 }
 
 bool FileUtils::writeFileAtomically(const std::string& path, std::string_view bytes) {

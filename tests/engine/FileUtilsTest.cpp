@@ -43,4 +43,23 @@ TEST(FileUtils, FailedAtomicWriteKeepsTheOldFile) {
     EXPECT_FALSE(FileUtils::shared().readWholeFile(scratch.path() + "missing/game.save").has_value());
 }
 
+TEST(FileUtils, ReadsWholeFilesOfAnySizeAndRefusesFolders) {
+    testing_support::ScratchFolder scratch;
+    const struct {
+        const char* name;
+        std::string bytes;
+    } files[] = {{"empty", ""}, {"one byte", "x"}, {"a page and one", std::string(4097, 'p')},
+                 {"a word list", std::string(160'000, 'w')}};
+    for (const auto& file : files) {
+        const std::string path = scratch.path() + file.name;
+        ASSERT_TRUE(FileUtils::writeFileAtomically(path, file.bytes));
+        EXPECT_EQ(FileUtils::shared().readWholeFile(path), file.bytes) << file.name;
+    }
+    // The kernel's own files tell no size but have bytes all the same.
+    const std::optional<std::string> status = FileUtils::shared().readWholeFile("/proc/self/status");
+    ASSERT_TRUE(status.has_value());
+    EXPECT_NE(status->find("VmRSS"), std::string::npos);
+    EXPECT_FALSE(FileUtils::shared().readWholeFile(scratch.path()).has_value()) << "a folder is no file";
+}
+
 } // namespace
