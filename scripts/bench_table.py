@@ -23,8 +23,8 @@ ROWS = [
      ("bench_words_load", "BM_LoadWordTable/1", "cpu_time"),
      ("bench_words_load", "BM_ReadAndCountLines/1", "cpu_time"), "<= 2"),
     ("eight-level picture download, 50 ms latency, vs eight round trips",
-     ("bench_picture_download", "BM_DownloadEightLevels", "real_time"),
-     ("bench_picture_download", "BM_EightRoundTrips", "real_time"), "<= 1.25"),
+     ("bench_picture_download", "BM_DownloadEightLevels/real_time", "real_time"),
+     ("bench_picture_download", "BM_EightRoundTrips/real_time", "real_time"), "<= 1.25"),
     # One game per repetition (one iteration, timed by the clock): the library names the run so.
     ("peak RSS over 50 levels vs after level 1",
      ("bench_level_memory", "BM_FiftyLevels/iterations:1/real_time", "peak_rss"),
