@@ -20,4 +20,4 @@ cmake -S . -B build-tsan -G Ninja -DLEXIVIEW_SANITIZE=thread -DLEXIVIEW_BUILD_BE
     -DLEXIVIEW_BUILD_HOST=OFF "$@" >/dev/null
 cmake --build build-tsan -j "$jobs" --target thread_tests
 echo "== the threaded tests with ThreadSanitizer"
-TSAN_OPTIONS=halt_on_error=1 build-tsan/thread_tests
+TSAN_OPTIONS=halt_on_error=1:suppressions="$PWD/tests/sanitizers/tsan.supp" build-tsan/thread_tests

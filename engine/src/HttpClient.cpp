@@ -1,14 +1,23 @@
 #include "stage/HttpClient.h"
 
 #include "HttpTransferThread.h"
+#include "WorkerThreads.h"
 #include "stage/MainThreadQueue.h"
 #include "stage/Settings.h"
 
+#include <SDL_image.h>
 #include <cassert>
 #include <mutex>
 #include <unordered_map>
 
 namespace stage {
+
+namespace {
+bool keepPicture(const std::string& body, const PictureSave& save) {
+    const std::optional<Image> picture = Image::decode(body, save.type, save.path);
+    return picture && picture->saveToFile(save.path, save.options);
+}
+} // namespace
 
 // What the main thread keeps of each request until its completion runs.
 struct HttpClient::Pending {
@@ -48,20 +57,36 @@ HttpClient::~HttpClient() {
 
 void HttpClient::send(HttpRequest request) {
     assert(!request.url.empty() && "an HTTP request needs a URL");
-    if (!transfers_) {
-        transfers_ = std::make_unique<HttpTransferThread>(
-            options_, [pending = pending_](std::uint64_t id, HttpResponse response) {
-                MainThreadQueue::post(
-                    [pending, id, response = std::move(response)] { pending->complete(id, response); });
-            });
-    }
+    assert((!request.savePicture || request.savePicture->type != ImageType::Unknown) &&
+           "a picture to keep needs its type");
+    if (!transfers_) start();
     const std::uint64_t id = nextId_++;
     pending_->entries.emplace(id, Pending::Entry{std::move(request.onCompleted), std::move(request.target)});
-    transfers_->add({id, std::move(request.url), std::move(request.tag)});
+    transfers_->add({id, std::move(request.url), std::move(request.tag), std::move(request.savePicture)});
+}
+
+void HttpClient::start() {
+    // SDL_image sets up its decoders on first use without a lock: here, before a picture thread needs one.
+    IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
+    pictureSavers_ = std::make_unique<WorkerThreads>(kPictureThreads);
+    const auto complete = [pending = pending_](std::uint64_t id, HttpResponse response) {
+        MainThreadQueue::post([pending, id, response = std::move(response)] { pending->complete(id, response); });
+    };
+    transfers_ = std::make_unique<HttpTransferThread>(
+        options_, [complete, savers = pictureSavers_.get()](HttpTransfer transfer, HttpResponse response) {
+            if (!transfer.savePicture || !response.succeeded || response.statusCode != 200)
+                return complete(transfer.id, std::move(response));
+            savers->post([complete, transfer = std::move(transfer), response = std::move(response)]() mutable {
+                response.pictureSaved = keepPicture(response.body, *transfer.savePicture);
+                complete(transfer.id, std::move(response));
+            });
+        });
 }
 
 void HttpClient::shutdown() {
+    // The transfer thread first: it hands finished pictures to the savers.
     transfers_.reset();
+    pictureSavers_.reset();
     // Moved out first: a target's release may run code that looks at this client.
     auto cancelled = std::move(pending_->entries);
     pending_->entries.clear();

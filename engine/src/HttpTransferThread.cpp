@@ -53,7 +53,7 @@ void HttpTransferThread::run() {
         HttpResponse response;
         response.succeeded = result == CURLE_OK;
         response.statusCode = status;
-        response.tag = std::move(done.transfer.tag);
+        response.tag = done.transfer.tag;
         if (response.succeeded) {
             response.body = std::move(done.body);
             if (status >= 400) STAGE_LOG_WARN(kTag, "GET %s answered %ld", done.transfer.url.c_str(), status);
@@ -61,7 +61,7 @@ void HttpTransferThread::run() {
             response.errorText = done.error[0] ? done.error : curl_easy_strerror(result);
             STAGE_LOG_WARN(kTag, "GET %s failed: %s", done.transfer.url.c_str(), response.errorText.c_str());
         }
-        finished_(done.transfer.id, std::move(response));
+        finished_(std::move(done.transfer), std::move(response));
     };
 
     const auto start = [&](HttpTransfer transfer) {

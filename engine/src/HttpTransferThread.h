@@ -1,6 +1,7 @@
 #pragma once
 // The thread that runs the HTTP client's transfers on libcurl's multi interface. It knows nothing of
-// targets or completions: it reports each finished transfer, on its own thread, to `Finished`.
+// targets or completions: it reports each finished transfer, on its own thread, to `Finished`, which
+// gets the transfer back with its answer.
 // Destroying it cancels the transfers in flight (they are not reported) and joins the thread.
 
 #include "stage/HttpClient.h"
@@ -10,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -19,11 +21,12 @@ struct HttpTransfer {
     std::uint64_t id = 0;
     std::string url;
     std::string tag;
+    std::optional<PictureSave> savePicture;
 };
 
 class HttpTransferThread {
   public:
-    using Finished = std::function<void(std::uint64_t id, HttpResponse response)>;
+    using Finished = std::function<void(HttpTransfer transfer, HttpResponse response)>;
 
     HttpTransferThread(const HttpClientOptions& options, Finished finished);
     ~HttpTransferThread();

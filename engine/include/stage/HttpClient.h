@@ -9,14 +9,21 @@
 //
 // Transfers run on the client's own thread (libcurl's multi interface); each completion is posted to
 // the `MainThreadQueue`, so it runs on the main thread while a frame drains the queue. Completions of
-// parallel requests arrive one at a time, in the order the transfers end.
+// parallel requests arrive one at a time, in the order the transfers end (with their pictures written,
+// for requests that keep one).
+//
+// A request for a picture can have the client keep it (`savePicture`): the answer's body is decoded and
+// the picture written to its file on one of the client's picture threads, several side by side, and
+// the completion comes once the file is there. So a level's pictures, which answer together, cost the
+// main thread nothing to decode and write, and their completions need no second trip through a frame.
 //
 // A request holds its target from `send` until its completion has run; the target is released on the
-// main thread, right after the completion. `shutdown` cancels whatever is in flight: those targets are
-// released and their completions never run.
+// main thread, right after the completion. `shutdown` cancels whatever is in flight, pictures being
+// saved too: those targets are released and their completions never run.
 //
 // Threading: `send`, `shutdown` and `pendingCount` on the main thread only.
 
+#include "stage/Image.h"
 #include "stage/Ref.h"
 
 #include <chrono>
@@ -24,6 +31,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +39,7 @@ namespace stage {
 
 struct Settings;
 class HttpTransferThread;
+class WorkerThreads;
 
 struct HttpResponse {
     /// The transfer completed: an answer was received whole. An HTTP 404 is a completed transfer with
@@ -40,6 +49,14 @@ struct HttpResponse {
     std::string body = {};      ///< the body bytes; always empty when the transfer failed
     std::string errorText = {}; ///< why the transfer failed; empty when it succeeded
     std::string tag = {};       ///< the request's tag
+    bool pictureSaved = false;  ///< the picture the request asked to keep is in its file
+};
+
+/// How to keep the picture a request fetches.
+struct PictureSave {
+    ImageType type = ImageType::Unknown; ///< required, Png or Jpeg: a body of another type is refused
+    std::string path = {};               ///< required: written whole or not at all
+    ImageSaveOptions options = {};       ///< as `Image::saveToFile` takes them; default its defaults
 };
 
 struct HttpRequest {
@@ -50,6 +67,10 @@ struct HttpRequest {
     std::string tag = {};  ///< free text for the log and the response; default ""
     std::function<void(const HttpResponse&)> onCompleted = {}; ///< runs on the main thread; may be empty
     RefPtr<Ref> target = {}; ///< held until `onCompleted` has run; default none
+    /// When set, the body of an answer with status 200 is decoded as this picture and saved before
+    /// the completion runs (see `HttpResponse::pictureSaved`); a body that does not decode as it, and
+    /// any other answer, leave the file as it was. Default none.
+    std::optional<PictureSave> savePicture = {};
 };
 
 struct HttpClientOptions {
@@ -70,18 +91,23 @@ class HttpClient {
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    /// Starts the transfer; the first send starts the client's thread.
+    /// Pictures saved at once, at most: a level's four.
+    static constexpr int kPictureThreads = 4;
+
+    /// Starts the transfer; the first send starts the client's threads.
     void send(HttpRequest request);
-    /// Cancels every request in flight and joins the thread. A later `send` starts it again.
+    /// Cancels every request in flight and joins the threads. A later `send` starts them again.
     void shutdown();
     /// Requests sent whose completion has not run yet.
     std::size_t pendingCount() const;
 
   private:
     struct Pending;
+    void start();
 
     HttpClientOptions options_;
     std::shared_ptr<Pending> pending_; // shared with posted completions, which may outlive a shutdown
+    std::unique_ptr<WorkerThreads> pictureSavers_; // outlives the transfer thread, which hands them work
     std::unique_ptr<HttpTransferThread> transfers_;
     std::uint64_t nextId_ = 1;
 };
