@@ -179,6 +179,7 @@ void LoadLayer::requestPicture(const std::string& fileName) {
     request.url = pictureAddress(contentUrl(), GameManager::sharedGameManager()->language, fileName);
     request.tag = fileName;
     request.target = stage::RefPtr<stage::Ref>(this);
+    request.savePicture = pictureSaveFor(stage::FileUtils::shared().writablePath() + fileName);
     request.onCompleted = [this, fileName](const stage::HttpResponse& response) {
         onHttpRequestCompleted(fileName, response);
     };
@@ -186,7 +187,7 @@ void LoadLayer::requestPicture(const std::string& fileName) {
 }
 
 void LoadLayer::onHttpRequestCompleted(const std::string& fileName, const stage::HttpResponse& response) {
-    const bool kept = keepDownloadedPicture(response, stage::FileUtils::shared().writablePath() + fileName);
+    const bool kept = downloadedPictureKept(response, stage::FileUtils::shared().writablePath() + fileName);
     if (!isOpen()) return; // answered after its downloader closed: the picture is all it brings
     ++completionCount;
     if (!kept) {

@@ -13,6 +13,9 @@
 // open downloader touches it: a request that answers after its downloader closed only keeps its
 // picture.
 //
+// The HTTP client keeps each picture itself, off the main thread, so that a level's four are decoded
+// and written side by side; an answer's completion finds its picture in place, or refused.
+//
 // Ownership: the scene graph holds the layer while it shows; each request holds it until its answer
 // has been handled. Threading: main thread; the HTTP client delivers answers there.
 
@@ -55,7 +58,7 @@ class LoadLayer : public stage::Layer, public stage::MemberBinder, public stage:
     void checkLoadNextImages(int level);
     /// Whether the picture file opens for reading in the writable folder.
     bool checkImageFile(const std::string& fileName) const;
-    /// The answer for the picture `fileName`: kept when it is a whole picture, else the batch fails.
+    /// The answer for the picture `fileName`: counted when its picture was kept, else the batch fails.
     void onHttpRequestCompleted(const std::string& fileName, const stage::HttpResponse& response);
     /// A batch is complete: the next level, or close.
     void onDownloadFinished();

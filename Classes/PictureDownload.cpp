@@ -46,7 +46,14 @@ stage::ImageType pictureTypeForName(std::string_view fileName) {
     return stage::ImageType::Unknown;
 }
 
-bool keepDownloadedPicture(const stage::HttpResponse& response, const std::string& path) {
+std::optional<stage::PictureSave> pictureSaveFor(const std::string& path) {
+    const stage::ImageType type = pictureTypeForName(path);
+    if (type == stage::ImageType::Unknown) return std::nullopt;
+    return stage::PictureSave{
+        .type = type, .path = path, .options = {.format = type, .rgbOnly = type == stage::ImageType::Png}};
+}
+
+bool downloadedPictureKept(const stage::HttpResponse& response, const std::string& path) {
     if (!response.succeeded) {
         STAGE_LOG_ERROR(kTag, "picture %s not downloaded: %s", path.c_str(), response.errorText.c_str());
         return false;
@@ -56,12 +63,9 @@ bool keepDownloadedPicture(const stage::HttpResponse& response, const std::strin
                         response.statusCode);
         return false;
     }
-    const stage::ImageType type = pictureTypeForName(path);
-    if (type == stage::ImageType::Unknown) {
+    if (pictureTypeForName(path) == stage::ImageType::Unknown) {
         STAGE_LOG_ERROR(kTag, "picture %s not kept: its name asks for no known picture type", path.c_str());
         return false;
     }
-    const std::optional<stage::Image> picture = stage::Image::decode(response.body, type, path);
-    if (!picture) return false; // the decoder has said why
-    return picture->saveToFile(path, {.format = type, .rgbOnly = type == stage::ImageType::Png});
+    return response.pictureSaved; // when not, the decoder has said why
 }

@@ -10,6 +10,7 @@
 #include <stage/HttpClient.h>
 #include <stage/Image.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,7 +29,11 @@ std::string pictureAddress(std::string_view contentUrl, std::string_view languag
 /// else PNG when it contains ".png" or ".PNG", else Unknown.
 stage::ImageType pictureTypeForName(std::string_view fileName);
 
-/// Saves the answer's picture at `path` (a PNG without its alpha channel) when the transfer succeeded
-/// with status 200 and the body decodes as the type `path` asks for. False, with one log line and
-/// nothing written, otherwise.
-bool keepDownloadedPicture(const stage::HttpResponse& response, const std::string& path);
+/// How the HTTP client keeps the picture for `path`: as the type the name asks for, a PNG without its
+/// alpha channel. Nothing for a name of no known picture type.
+std::optional<stage::PictureSave> pictureSaveFor(const std::string& path);
+
+/// Whether the answer's picture is kept at `path`: the transfer succeeded with status 200, `path` asks
+/// for a known type and the client saved the body as that picture (`pictureSaveFor`). False, with one
+/// log line (the decoder's, when the body was no such picture) and nothing written, otherwise.
+bool downloadedPictureKept(const stage::HttpResponse& response, const std::string& path);

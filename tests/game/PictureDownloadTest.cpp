@@ -3,10 +3,13 @@
 
 #include "PictureDownload.h"
 #include "LogCapture.h"
+#include "MainThreadPump.h"
+#include "TestHttpServer.h"
 #include "TestPaths.h"
 
 #include <stage/FileUtils.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -25,6 +28,21 @@ std::string readFile(const std::string& path) {
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
+}
+
+/// What the downloader's completion gets for an answer to its request for the picture at `path`, the
+/// HTTP client keeping the picture as the downloader asks it to.
+stage::HttpResponse fetchAsTheDownloader(const testing_support::TestHttpServer::Route& answer,
+                                         const std::string& path) {
+    testing_support::TestHttpServer server;
+    server.setRoute("/picture", answer);
+    stage::HttpClient client;
+    std::optional<stage::HttpResponse> received;
+    client.send({.url = server.url("/picture"),
+                 .onCompleted = [&received](const stage::HttpResponse& response) { received = response; },
+                 .savePicture = pictureSaveFor(path)});
+    EXPECT_TRUE(testing_support::drainMainThreadUntil([&received] { return received.has_value(); }));
+    return received.value_or(stage::HttpResponse{});
 }
 
 TEST(PictureName, OnlyPlainFileNamesAreUsed) {
@@ -88,23 +106,22 @@ TEST(DownloadedPicture, OnlyAWholePictureOfTheNamedTypeIsKept) {
     picture.setPixel(1, 1, {200, 40, 40, 128});
     const std::string jpeg = encoded(picture, ImageType::Jpeg);
     const std::string png = encoded(picture, ImageType::Png);
+    using Behaviour = testing_support::TestHttpServer::Behaviour;
     const struct {
         const char* name;
-        bool succeeded;
-        long status;
-        std::string body;
+        testing_support::TestHttpServer::Route answer;
         const char* fileName;
         bool kept;
     } rows[] = {
-        {"a JPEG for a .jpg name", true, 200, jpeg, "cat.jpg", true},
-        {"a PNG for a .png name", true, 200, png, "cat.png", true},
-        {"a JPEG behind a 404", true, 404, jpeg, "cat.jpg", false},
-        {"an error page", true, 200, "<html><body>Not here</body></html>", "cat.jpg", false},
-        {"a PNG for a .jpg name", true, 200, png, "cat.jpg", false},
-        {"half a JPEG", true, 200, jpeg.substr(0, jpeg.size() / 2), "cat.jpg", false},
-        {"an empty body", true, 200, "", "cat.jpg", false},
-        {"a failed transfer", false, 0, "", "cat.jpg", false},
-        {"a name of no picture type", true, 200, jpeg, "cat.gif", false},
+        {"a JPEG for a .jpg name", {.body = jpeg}, "cat.jpg", true},
+        {"a PNG for a .png name", {.body = png}, "cat.png", true},
+        {"a JPEG behind a 404", {.status = 404, .body = jpeg}, "cat.jpg", false},
+        {"an error page", {.body = "<html><body>Not here</body></html>"}, "cat.jpg", false},
+        {"a PNG for a .jpg name", {.body = png}, "cat.jpg", false},
+        {"half a JPEG", {.body = jpeg.substr(0, jpeg.size() / 2)}, "cat.jpg", false},
+        {"an empty body", {.body = ""}, "cat.jpg", false},
+        {"a failed transfer", {.behaviour = Behaviour::CloseWithoutAnswer}, "cat.jpg", false},
+        {"a name of no picture type", {.body = jpeg}, "cat.gif", false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -113,19 +130,19 @@ TEST(DownloadedPicture, OnlyAWholePictureOfTheNamedTypeIsKept) {
         const std::string earlier = "an earlier file";
         std::ofstream(path, std::ios::binary) << earlier;
         testing_support::LogCapture log;
-        const stage::HttpResponse response{.succeeded = row.succeeded,
-                                           .statusCode = row.status,
-                                           .body = row.body,
-                                           .errorText = row.succeeded ? "" : "Connection refused"};
-        EXPECT_EQ(keepDownloadedPicture(response, path), row.kept);
+        const stage::HttpResponse response = fetchAsTheDownloader(row.answer, path);
+        EXPECT_EQ(downloadedPictureKept(response, path), row.kept);
+        // The client's own line about a failed transfer or an error status does not count here.
+        const auto why = std::count_if(log.taggedLines().begin(), log.taggedLines().end(),
+                                       [](const std::string& line) { return !line.starts_with("Http: "); });
         if (row.kept) {
-            EXPECT_TRUE(log.lines().empty());
+            EXPECT_EQ(why, 0);
             const auto saved = stage::Image::decode(readFile(path), pictureTypeForName(row.fileName));
             ASSERT_TRUE(saved);
             EXPECT_EQ(saved->width(), 4);
             EXPECT_EQ(saved->pixel(1, 1).a, 255) << "kept without its alpha channel";
         } else {
-            EXPECT_EQ(log.lines().size(), 1u);
+            EXPECT_EQ(why, 1);
             EXPECT_EQ(readFile(path), earlier) << "what was there stays";
         }
     }
