@@ -47,6 +47,8 @@ bool GameManager::saveGameToFile() {
 }
 
 bool GameManager::loadGameFromFile() {
+    // Saves run on this thread alone, so nothing is writing the file now.
+    stage::FileUtils::removeLeftoverTemporaries(saveFilePath());
     const std::optional<std::string> text = stage::FileUtils::shared().readWholeFile(saveFilePath());
     if (!text) return false;
     const SaveNumbers numbers = readSaveNumbers(*text);

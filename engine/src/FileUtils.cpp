@@ -17,6 +17,10 @@ namespace {
 constexpr const char* kTag = "FileUtils";
 /// The first read of a file that tells no size.
 constexpr std::size_t kFirstReadBytes = 4096;
+/// A temporary's name is its file's name, this mark and six letters that make it unique: two writers of
+/// one file (a picture asked for twice) never share one.
+constexpr std::string_view kTemporaryMark = ".tmp";
+constexpr std::string_view kUniqueLetters = "XXXXXX";
 
 std::string withTrailingSlash(std::string folder) {
     if (folder.empty() || folder.back() != '/') folder += '/';
@@ -94,8 +98,20 @@ std::optional<std::string> FileUtils::readWholeFile(std::string_view path) const
     return bytes;
 }
 
+void FileUtils::removeLeftoverTemporaries(const std::string& path) {
+    const std::filesystem::path file(path);
+    const std::string prefix = file.filename().string() + std::string(kTemporaryMark);
+    const std::size_t nameLength = prefix.size() + kUniqueLetters.size();
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == nameLength && name.starts_with(prefix))
+            std::filesystem::remove(entry.path(), error);
+    }
+}
+
 bool FileUtils::writeFileAtomically(const std::string& path, std::string_view bytes) {
-    std::string temporary = path + ".tmpXXXXXX";
+    std::string temporary = path + std::string(kTemporaryMark) + std::string(kUniqueLetters);
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
         STAGE_LOG_WARN(kTag, "cannot create a temporary file beside %s: %s", path.c_str(),

@@ -30,7 +30,8 @@ TEST(FileUtils, AtomicWriteReplacesTheFileWholeAndLeavesNoTemporary) {
     ASSERT_TRUE(FileUtils::writeFileAtomically(path, std::string("new\0bytes", 9)));
     EXPECT_EQ(FileUtils::shared().readWholeFile(path), std::string("new\0bytes", 9));
     int entries = 0;
-    for ([[maybe_unused]] auto& entry : std::filesystem::directory_iterator(scratch.path())) ++entries;
+    for ([[maybe_unused]] auto& entry : std::filesystem::directory_iterator(scratch.path()))
+        ++entries;
     EXPECT_EQ(entries, 1);
 }
 
@@ -43,12 +44,31 @@ TEST(FileUtils, FailedAtomicWriteKeepsTheOldFile) {
     EXPECT_FALSE(FileUtils::shared().readWholeFile(scratch.path() + "missing/game.save").has_value());
 }
 
+TEST(FileUtils, LeftoverTemporariesOfAFileGoAndNothingElse) {
+    testing_support::ScratchFolder scratch;
+    const std::string save = scratch.path() + "game.save";
+    ASSERT_TRUE(FileUtils::writeFileAtomically(save, "1 0 0 7"));
+    const struct {
+        const char* name;
+        bool removed;
+    } files[] = {{"game.save.tmpAb12Cd", true},   {"game.save.tmpZZZZZZ", true}, {"game.save.tmp", false},
+                 {"game.save.tmpAb12Cde", false}, {"cat.jpg.tmpAb12Cd", false},  {"game.save.bak", false}};
+    for (const auto& file : files)
+        ASSERT_TRUE(FileUtils::writeFileAtomically(scratch.path() + file.name, "x"));
+    FileUtils::removeLeftoverTemporaries(save);
+    EXPECT_EQ(FileUtils::shared().readWholeFile(save), "1 0 0 7");
+    for (const auto& file : files)
+        EXPECT_EQ(std::filesystem::exists(scratch.path() + file.name), !file.removed) << file.name;
+}
+
 TEST(FileUtils, ReadsWholeFilesOfAnySizeAndRefusesFolders) {
     testing_support::ScratchFolder scratch;
     const struct {
         const char* name;
         std::string bytes;
-    } files[] = {{"empty", ""}, {"one byte", "x"}, {"a page and one", std::string(4097, 'p')},
+    } files[] = {{"empty", ""},
+                 {"one byte", "x"},
+                 {"a page and one", std::string(4097, 'p')},
                  {"a word list", std::string(160'000, 'w')}};
     for (const auto& file : files) {
         const std::string path = scratch.path() + file.name;

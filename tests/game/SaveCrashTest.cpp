@@ -7,6 +7,7 @@
 
 #include <array>
 #include <chrono>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <thread>
@@ -77,6 +78,12 @@ TEST_F(SaveCrash, AKillAtAnyMomentLeavesTheOldSaveOrTheNewOne) {
         ASSERT_EQ(numbers.values, fieldsOfStep(onDisk)) << "round " << round << ": " << readSaveFile();
         saved = onDisk;
     }
+    // Kills in the middle of writing leave at most the one half-written file beside the save.
+    int filesInTheDataFolder = 0;
+    for ([[maybe_unused]] const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(savePath()).parent_path()))
+        ++filesInTheDataFolder;
+    EXPECT_LE(filesInTheDataFolder, 2);
     // And the game itself reads the last one back as that step.
     ASSERT_TRUE(game().loadGameFromFile());
     EXPECT_EQ(G::level, saved);

@@ -11,7 +11,7 @@
 namespace stage {
 
 class FileUtils {
-public:
+  public:
     static FileUtils& shared();
 
     /// Folder of the shipped files. Default: "Resources/" below the working directory.
@@ -34,8 +34,11 @@ public:
     /// `path`, so a crash leaves either the old file or the new one, never a torn one.
     /// Returns false (and leaves any old file alone) when any step fails.
     static bool writeFileAtomically(const std::string& path, std::string_view bytes);
+    /// Removes the temporaries that writes of `path` cut short by a crash or a kill left beside it.
+    /// Only while nothing writes `path`.
+    static void removeLeftoverTemporaries(const std::string& path);
 
-private:
+  private:
     FileUtils();
     std::string resourceRoot_;
     std::string writablePath_;
