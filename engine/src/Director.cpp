@@ -127,6 +127,10 @@ bool Director::isInTransition() const {
     return asFade(running_.get()) != nullptr;
 }
 
+bool Director::holdsInput() const {
+    return isInTransition() || !pending_.empty() || !running_;
+}
+
 // ---- applying changes -----------------------------------------------------------------------------
 
 void Director::applyChanges() {
@@ -282,7 +286,7 @@ void Director::refitWhenVisibleAreaChanged() {
 }
 
 void Director::dispatchBackKey() {
-    if (isInTransition() || !running_) return;
+    if (holdsInput()) return;
     // The set is fixed when the press arrives; layers that come or go meanwhile take part next time.
     std::vector<RefPtr<Layer>> layers;
     collectBackKeyLayers(*running_, layers);

@@ -27,8 +27,7 @@ void collectInDrawOrder(Node& node, std::vector<Candidate>& found, std::size_t& 
 }
 
 bool inputHeld() {
-    const Director& director = Director::shared();
-    return director.isInTransition() || !director.runningScene();
+    return Director::shared().holdsInput();
 }
 } // namespace
 

@@ -47,6 +47,29 @@ TEST_F(DirectorTest, SceneChangesWaitForTheNextFrame) {
     EXPECT_EQ(director.sceneStackSize(), 2u);
 }
 
+TEST_F(DirectorTest, InputIsDroppedWhileASceneChangeWaitsForTheNextFrame) {
+    recording::Scene* menu = scene("menu");
+    auto* layer = recording::Layer::make("layer", journal);
+    layer->setTouchEnabled(true);
+    layer->setBackKeyEnabled(true);
+    menu->addChild(layer);
+    start(menu);
+    // A touch that began before the change is cancelled, not ended, by the change waiting.
+    host.touchDown({10, 10});
+    director.pushScene(scene("win"));
+    host.touchUp({10, 10});
+    host.tap({10, 10});
+    host.pressBack();
+    EXPECT_EQ(journal, (Journal{"layer began", "layer cancelled"}));
+    host.advanceFrame();
+    director.popScene();
+    host.advanceFrame();
+    journal.clear();
+    host.tap({10, 10});
+    host.pressBack();
+    EXPECT_EQ(journal, (Journal{"layer began", "layer ended", "layer back"}));
+}
+
 TEST_F(DirectorTest, PushingTheRunningSceneMakesItLeaveAndEnterAgain) {
     auto* game = scene("game");
     start(game);

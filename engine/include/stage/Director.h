@@ -74,6 +74,9 @@ class Director {
     Scene* runningScene() const { return running_.get(); }
     std::size_t sceneStackSize() const { return stack_.size(); }
     bool isInTransition() const;
+    /// Touches and the back key are dropped during a fade, and while a scene change waits for the next
+    /// frame to apply: they were meant for a screen that is on its way out.
+    bool holdsInput() const;
 
     // ---- frame loop -----------------------------------------------------------------------------
     /// A stopped loop ignores frames entirely (the application is in the background).
