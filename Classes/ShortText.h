@@ -25,7 +25,13 @@ template <std::size_t Capacity> class ShortText {
     /// every field the reader keeps fits.
     void assign(std::string_view text) {
         size_ = static_cast<std::uint8_t>(std::min(text.size(), Capacity));
-        byte_word::copyShort(bytes_.data(), text.data(), size_);
+        if constexpr (Capacity < byte_word::kBytes) {
+            // A pool letter of one or two bytes.
+            for (std::size_t i = 0; i < size_; ++i)
+                bytes_[i] = text[i];
+        } else {
+            byte_word::copyShort(bytes_.data(), text.data(), size_);
+        }
     }
 
     std::string_view view() const { return {bytes_.data(), size_}; }
