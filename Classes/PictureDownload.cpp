@@ -8,23 +8,11 @@ namespace {
 
 constexpr const char* kTag = "LoadLayer";
 
-bool isControlByte(char byte) {
-    const auto value = static_cast<unsigned char>(byte);
-    return value < 0x20 || value == 0x7F;
-}
-
 bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
 } // namespace
-
-bool isSafePictureName(std::string_view name) {
-    if (name.empty() || name.front() == '.' || contains(name, "..")) return false;
-    for (char byte : name)
-        if (byte == '/' || byte == '\\' || isControlByte(byte)) return false;
-    return true;
-}
 
 std::string pictureFolderPath(std::string_view language) {
     if (language == "ru") return "/images/";

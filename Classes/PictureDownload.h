@@ -14,8 +14,6 @@
 #include <string>
 #include <string_view>
 
-/// True for a plain file name: not empty, no path separator, no "..", no leading dot, no control byte.
-bool isSafePictureName(std::string_view name);
 
 /// The server folder of a language's pictures: "/images/" for "ru", "/images_<language>/" for every
 /// other language as it is ("us" too, although its word list comes from "/images_en/").

@@ -9,7 +9,19 @@ std::string pictureFileName(std::string_view language, std::string_view pictureN
     return language == "it" ? fileName + ".jpg" : fileName;
 }
 
-bool isPlainPictureName(std::string_view pictureName) {
-    return !pictureName.empty() && pictureName != "." && pictureName != ".." &&
-           pictureName.find_first_of("/\\") == std::string_view::npos;
+namespace {
+
+bool isControlByte(char byte) {
+    const auto value = static_cast<unsigned char>(byte);
+    return value < 0x20 || value == 0x7F;
+}
+
+} // namespace
+
+bool isSafePictureName(std::string_view pictureName) {
+    if (pictureName.empty() || pictureName.front() == '.' || pictureName.find("..") != std::string_view::npos)
+        return false;
+    for (char byte : pictureName)
+        if (byte == '/' || byte == '\\' || isControlByte(byte)) return false;
+    return true;
 }

@@ -11,7 +11,7 @@ int lastShippedPictureLevel(std::string_view language);
 /// A picture's file name from its name in the word row: ".jpg" is appended for "it" only.
 std::string pictureFileName(std::string_view language, std::string_view pictureName);
 
-/// Whether a picture name from the word list names a file right inside a picture folder: not empty, no
-/// folder separator, not "." or "..". The word list comes from the content server, and any other name
-/// would reach files outside the picture folders.
-bool isPlainPictureName(std::string_view pictureName);
+/// Whether a picture name from the word list is a plain file name, right inside a picture folder: not
+/// empty, no path separator, no "..", no leading dot, no control byte. The word list comes from the
+/// content server, and any other name could reach files outside the picture folders or an address.
+bool isSafePictureName(std::string_view pictureName);

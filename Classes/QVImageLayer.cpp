@@ -179,7 +179,7 @@ void QVImageLayer::loadPicture(stage::Node& container, const WordData& word) {
 
     const std::string name = word.images[nameIndex].str();
     stage::RefPtr<stage::Sprite> picture;
-    if (isPlainPictureName(name)) {
+    if (isSafePictureName(name)) {
         picture = stage::Sprite::create(picturePath(name)); // logs when the file cannot be read
     } else {
         STAGE_LOG_ERROR(kLogTag, "picture name '%s' is not a plain file name; showing no picture",

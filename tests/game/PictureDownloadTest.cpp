@@ -2,6 +2,7 @@
 // which answers are kept.
 
 #include "PictureDownload.h"
+#include "PictureLocation.h"
 #include "LogCapture.h"
 #include "MainThreadPump.h"
 #include "TestHttpServer.h"
