@@ -147,6 +147,19 @@ TEST_F(Store, ACancelledPurchaseAddsNothing) {
     EXPECT_EQ(StoreService::itemBalance("currency_money"), 0);
 }
 
+TEST_F(Store, CoinsWhoseWriteFailedAreWrittenWhenTheStoreCloses) {
+    // A folder where the temporary file goes makes the write fail, even for a user who may write anywhere.
+    std::filesystem::create_directory(balanceFile() + ".tmp");
+    StoreService::buyMarketItem("org.morvenix.lexiview.money_1000");
+    settle();
+    EXPECT_NE(callStaticString(kSupport, "drainLog").find("could not be written"), std::string::npos);
+    EXPECT_EQ(StoreService::itemBalance("currency_money"), 1000) << "bought is bought, written or not";
+
+    std::filesystem::remove(balanceFile() + ".tmp");
+    StoreService::initialize(kSecret); // the old store closes first
+    EXPECT_EQ(StoreService::itemBalance("currency_money"), 1000);
+}
+
 TEST_F(Store, BoughtCoinsSurviveARestart) {
     StoreService::buyMarketItem("org.morvenix.lexiview.money_1000");
     StoreService::buyMarketItem("org.morvenix.lexiview.money_6500");

@@ -28,6 +28,7 @@ public final class StoreService implements AutoCloseable {
         return thread;
     });
     private int balance;
+    private boolean balanceUnsaved; // the last write failed: the coins are the player's, so try again
 
     public StoreService(String secret, Path dataFolder, Market market, StoreEventSink sink) {
         this.market = market;
@@ -90,9 +91,13 @@ public final class StoreService implements AutoCloseable {
         }
     }
 
+    /** Writes a balance whose last write failed once more before the store goes. */
     @Override
     public void close() {
         flush();
+        synchronized (this) {
+            if (balanceUnsaved) saveBalance();
+        }
         events.shutdown();
     }
 
@@ -109,8 +114,12 @@ public final class StoreService implements AutoCloseable {
 
     private synchronized int credit(int coins) {
         balance += coins;
-        if (file != null) file.save(balance);
+        saveBalance();
         return balance;
+    }
+
+    private void saveBalance() {
+        if (file != null) balanceUnsaved = !file.save(balance);
     }
 
     private void report(StoreEventKind kind, String itemId, int newBalance, int added) {
