@@ -119,6 +119,10 @@ void Node::fitToScreen() {
     if (visible.size.width <= 0 || visible.size.height <= 0) return;
     // The visible rectangle as the parent sees it, so that the parent's own scale is allowed for.
     const Rect area = parent_ ? parent_->worldToNodeTransform().apply(visible) : visible;
+    if (screenFit_ == ScreenFit::Top) {
+        setPosition(position_ + Vec2(0, area.maxY() - boundingBox().maxY()));
+        return;
+    }
     const float across = area.size.width / contentSize_.width;
     const float up = area.size.height / contentSize_.height;
     if (screenFit_ == ScreenFit::Cover) {

@@ -60,7 +60,7 @@ const MalformedCase kCases[] = {
      "bad.stgb: /root: property 'corner' must be one of \"bottomLeft\", \"bottomRight\", \"topLeft\", "
      "\"topRight\""},
     {"unknown screen fit", withRoot(R"({"class": "Layer", "properties": {"screenFit": "fill"}})"),
-     "bad.stgb: /root: property 'screenFit' must be one of \"none\", \"contain\", \"cover\""},
+     "bad.stgb: /root: property 'screenFit' must be one of \"none\", \"contain\", \"cover\", \"top\""},
     {"properties not an object", withRoot(R"({"class": "Node", "properties": [1]})"),
      "bad.stgb: /root: key 'properties' must be an object"},
     {"children not an array", withRoot(R"({"class": "Node", "children": {}})"),

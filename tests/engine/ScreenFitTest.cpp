@@ -15,17 +15,21 @@ namespace {
 using namespace stage;
 
 // A 320 x 480 screen (the layer fills the window) with a colour layer and a corner-anchored picture as
-// backgrounds, two buttons in opposite corners and a dialog that fits itself too, inside the screen.
+// backgrounds, two buttons in opposite corners, a dialog that fits itself too, inside the screen, and a
+// bar along the design's top held by a node that keeps to the top of the screen.
 constexpr const char* kScreen = R"({"version": 1, "root": {
     "class": "Layer", "properties": {"screenFit": "contain"}, "children": [
         {"class": "ColorLayer", "properties": {"screenFit": "cover"}},
         {"class": "Node", "properties": {"size": [320, 480], "anchor": [0, 0], "screenFit": "cover"}},
         {"class": "Node", "properties": {"size": [32, 32]}},
         {"class": "Node", "properties": {"size": [32, 32], "corner": "topRight", "position": [32, 32]}},
-        {"class": "Layer", "properties": {"screenFit": "contain"}}
+        {"class": "Layer", "properties": {"screenFit": "contain"}},
+        {"class": "Node", "properties": {"size": [320, 480], "anchor": [0, 0], "screenFit": "top"}, "children": [
+            {"class": "Node", "properties": {"size": [320, 44], "anchor": [0, 0], "position": [0, 436]}}
+        ]}
     ]}})";
 
-enum Child { ColourBackground, PictureBackground, BottomLeftButton, TopRightButton, Dialog };
+enum Child { ColourBackground, PictureBackground, BottomLeftButton, TopRightButton, Dialog, TopBarHolder };
 
 Rect worldBox(const Node& node) {
     return node.nodeToWorldTransform().apply(Rect(Vec2(), node.contentSize()));
@@ -99,6 +103,11 @@ TEST_P(ScreenFit, ContentStaysInsideTheVisibleRectangleAndBackgroundsCoverIt) {
         expectInside(visible, worldBox(*screen.children()[background]));
     // A dialog placed inside the fitted screen fits in the same place, not a second time smaller.
     expectSameRect(worldBox(*screen.children()[Dialog]), worldBox(screen));
+    // The bar keeps the screen's scale and runs along the top edge of the screen, not of the design.
+    const Rect bar = worldBox(*screen.children()[TopBarHolder]->children()[0]);
+    EXPECT_NEAR(bar.maxY(), visible.maxY(), kTolerance);
+    EXPECT_NEAR(bar.size.height, 44 * row.contentScale, kTolerance);
+    expectInside(bar, visible);
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, ScreenFit,

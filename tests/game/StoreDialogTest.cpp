@@ -32,7 +32,7 @@ class StoreDialog : public testing_support::DialogTest {
         screen = showGameScreen(12);
         ASSERT_NE(screen, nullptr);
     }
-    stage::Node& storeButton() { return part(screen, {3, 2, 1}); }
+    stage::Node& storeButton() { return part(screen, {3, 0, 2, 1}); }
     StoreDialogLayer* openStore() {
         tapNode(storeButton());
         settle();

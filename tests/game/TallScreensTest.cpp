@@ -125,7 +125,7 @@ TEST_P(TallScreens, TheGameScreenItsDialogsAndTheRateUsDialog) {
     ASSERT_NE(screen, nullptr);
     expectRunningSceneOnScreen("game");
     openAndClose<HintDialogLayer>(part(screen, {4, 0, 0}), "hint");
-    openAndClose<StoreDialogLayer>(part(screen, {3, 2, 1}), "store");
+    openAndClose<StoreDialogLayer>(part(screen, {3, 0, 2, 1}), "store");
     openAndClose<FriendsDialogLayer>(part(screen, {4, 0, 1}), "share");
     screen->showRateLayer();
     settle();

@@ -52,6 +52,9 @@ enum class ScreenFit {
     /// Scaled uniformly to cover the whole visible rectangle, whatever its parent's scale, and centred in
     /// it (a background).
     Cover,
+    /// Keeps its scale and moves up or down until its top edge meets the top of the visible rectangle (a
+    /// bar along the top of a tall screen, whose content is centred lower down).
+    Top,
 };
 
 class Node : public Ref {

@@ -53,8 +53,8 @@ void applyGeometry(Node& node, NodeProperties& properties) {
     }
     if (const auto rotation = fields.number("rotation")) node.setRotation(static_cast<float>(*rotation));
     if (const auto skew = fields.pair("skew")) node.setSkew(skew->x, skew->y);
-    constexpr ScreenFit kFits[] = {ScreenFit::None, ScreenFit::Contain, ScreenFit::Cover};
-    if (const auto fit = fields.choice("screenFit", {"none", "contain", "cover"}))
+    constexpr ScreenFit kFits[] = {ScreenFit::None, ScreenFit::Contain, ScreenFit::Cover, ScreenFit::Top};
+    if (const auto fit = fields.choice("screenFit", {"none", "contain", "cover", "top"}))
         node.setScreenFit(kFits[*fit]);
 }
 
