@@ -4,7 +4,7 @@
 #include "TestPaths.h"
 #include "WordsFile.h"
 
-#include "stage/Log.h"
+#include "stage/core/Log.h"
 
 #include <gtest/gtest.h>
 
