@@ -6,10 +6,15 @@
 #include "stage/Image.h"
 
 #include "TestPaths.h"
+#include "UpperCase.h"
+
+#include "stage/Label.h"
 
 #include <SDL_ttf.h>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -17,6 +22,7 @@
 namespace {
 
 using testing_support::resourcesPath;
+using testing_support::sourcePath;
 
 const std::vector<std::string> kLanguages = {"ru", "us", "en", "au", "fr", "it", "de"};
 
@@ -81,15 +87,42 @@ TEST(ShippedArt, TablesAreInTheirLanguage) {
         EXPECT_EQ(tableFor(row.language).text(row.key), row.text) << row.language << " " << row.key;
 }
 
+std::string fileText(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+/// A word list as read and as the game shows it, upper-cased by its language's rule.
+std::string wordsAsShown(std::string words, bool russian) {
+    std::string shown = words;
+    russian ? toUpperCase(shown.data(), shown.size()) : toUpperCaseC(shown.data(), shown.size());
+    return words + shown;
+}
+
+/// Every language table whole, and every word list that ships or is served.
+std::string everyShippedText() {
+    std::string everything = "0123456789+-$.,:;!?%…";
+    for (const auto& language : kLanguages) {
+        everything += fileText(resourcesPath() + language + "/local.xml");
+        everything += wordsAsShown(fileText(resourcesPath() + language + "/wordsUTF8.txt"), language == "ru");
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sourcePath("content"))) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() == ".txt" && name.starts_with("images"))
+            everything += wordsAsShown(fileText(entry.path()), name == "images_rus.txt");
+    }
+    return everything;
+}
+
 TEST(ShippedArt, LabelFontDrawsEveryShippedText) {
     ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
-    TTF_Font* font = TTF_OpenFont((resourcesPath() + "fonts/Comfortaa-Bold.ttf").c_str(), 20);
+    TTF_Font* font = TTF_OpenFont((resourcesPath() + stage::Label::kDefaultFontFile).c_str(), 20);
     ASSERT_NE(font, nullptr) << TTF_GetError();
-    std::string everything = "0123456789+$.,:!?%ÉÀÈÙÂÊÎÔÛËÏÜÖÄÇßÑАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ";
-    for (const auto& language : kLanguages)
-        for (const auto& key : kKeys) everything += tableFor(language).text(key).value_or("");
-    for (char32_t point : codePoints(everything))
-        EXPECT_TRUE(TTF_GlyphIsProvided32(font, point)) << "no glyph for U+" << std::hex << std::uint32_t(point);
+    std::set<char32_t> missing;
+    for (char32_t point : codePoints(everyShippedText()))
+        if (point >= 0x20 && !TTF_GlyphIsProvided32(font, point)) missing.insert(point);
+    for (char32_t point : missing)
+        ADD_FAILURE() << "no glyph for U+" << std::hex << std::uint32_t(point);
     TTF_CloseFont(font);
     TTF_Quit();
 }
