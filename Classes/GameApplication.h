@@ -7,8 +7,8 @@
 
 #include "EventHandler.h"
 
-#include <stage/Application.h>
-#include <stage/GraphicsView.h>
+#include <stage/core/Application.h>
+#include <stage/scene/GraphicsView.h>
 
 #include <memory>
 #include <string>

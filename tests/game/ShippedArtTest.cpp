@@ -1,21 +1,20 @@
 // The shipped art kit as the game reads it: localisation tables, splash and menu pictures, UI images
 // in both content scales, the sound effects and the label font's coverage of every shipped text.
 
-#include "stage/Dictionary.h"
-#include "stage/FileUtils.h"
-#include "stage/Image.h"
+#include "stage/io/Dictionary.h"
+#include "stage/io/FileUtils.h"
+#include "stage/io/Image.h"
+#include "stage/nodes/Label.h"
 
 #include "TestPaths.h"
 #include "UpperCase.h"
-
-#include "stage/Label.h"
 
 #include <SDL_ttf.h>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,14 +27,33 @@ const std::vector<std::string> kLanguages = {"ru", "us", "en", "au", "fr", "it",
 
 // Keys the game's code asks for by name, and the layout texts its screens localise.
 const std::vector<std::string> kKeys = {
-    "50_lvl_completed", "lvl_bonus", "if_u_like", "rate_us", "btn_rate", "$(Load failed)", "$(Loading)",
-    "$(Play)", "$(Hints)", "$(Remove letters)", "$(Remove letters text)", "$(Reveal letter)",
-    "$(Reveal letter text)", "$(Free coins)", "$(Free coins text)", "$(Get coins)", "$(Coin store)",
-    "$(Ask friends)", "$(Ask friends text)", "$(Well done)", "$(Score)", "$(Coins)", "$(Collect)",
+    "50_lvl_completed",
+    "lvl_bonus",
+    "if_u_like",
+    "rate_us",
+    "btn_rate",
+    "$(Load failed)",
+    "$(Loading)",
+    "$(Play)",
+    "$(Hints)",
+    "$(Remove letters)",
+    "$(Remove letters text)",
+    "$(Reveal letter)",
+    "$(Reveal letter text)",
+    "$(Free coins)",
+    "$(Free coins text)",
+    "$(Get coins)",
+    "$(Coin store)",
+    "$(Ask friends)",
+    "$(Ask friends text)",
+    "$(Well done)",
+    "$(Score)",
+    "$(Coins)",
+    "$(Collect)",
 };
 
-const std::vector<std::string> kSounds = {"click", "game",  "right", "wrong", "hint",  "set",   "erase",
-                                          "empty", "win",   "star1", "star2", "star3", "star4", "sticker"};
+const std::vector<std::string> kSounds = {"click", "game", "right", "wrong", "hint",  "set",   "erase",
+                                          "empty", "win",  "star1", "star2", "star3", "star4", "sticker"};
 
 constexpr int kMenuPictureCount = 4;
 
@@ -78,10 +96,10 @@ TEST(ShippedArt, TablesAreInTheirLanguage) {
         std::string language, key, text;
     };
     const std::vector<Row> rows = {
-        {"ru", "btn_rate", "Оценить"},          {"en", "btn_rate", "Rate"},
-        {"fr", "$(Play)", "JOUER"},             {"it", "$(Play)", "GIOCA"},
-        {"de", "$(Play)", "SPIELEN"},           {"us", "50_lvl_completed", "Level 50 completed!"},
-        {"au", "rate_us", "please rate us!"},   {"de", "50_lvl_completed", "Level 50 geschafft!"},
+        {"ru", "btn_rate", "Оценить"},        {"en", "btn_rate", "Rate"},
+        {"fr", "$(Play)", "JOUER"},           {"it", "$(Play)", "GIOCA"},
+        {"de", "$(Play)", "SPIELEN"},         {"us", "50_lvl_completed", "Level 50 completed!"},
+        {"au", "rate_us", "please rate us!"}, {"de", "50_lvl_completed", "Level 50 geschafft!"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(tableFor(row.language).text(row.key), row.text) << row.language << " " << row.key;
@@ -140,7 +158,8 @@ TEST(ShippedArt, SplashPicturesFitTheirContentScale) {
 TEST(ShippedArt, EveryLanguageHasItsSquareMenuPictures) {
     for (const auto& language : kLanguages)
         for (int number = 1; number <= kMenuPictureCount; ++number) {
-            const std::string path = resourcesPath() + language + "/MainMenuImage" + std::to_string(number) + ".jpg";
+            const std::string path =
+                resourcesPath() + language + "/MainMenuImage" + std::to_string(number) + ".jpg";
             const auto picture = stage::Image::fromFile(path);
             ASSERT_TRUE(picture) << path;
             EXPECT_EQ(picture->width(), picture->height()) << path;
@@ -166,7 +185,8 @@ TEST(ShippedArt, EveryInterfaceImageHasATwiceAsLargeTwin) {
 
 TEST(ShippedArt, EverySoundEffectIsAnMp3) {
     for (const auto& name : kSounds) {
-        const auto bytes = stage::FileUtils::shared().readWholeFile(resourcesPath() + "sounds/" + name + ".mp3");
+        const auto bytes =
+            stage::FileUtils::shared().readWholeFile(resourcesPath() + "sounds/" + name + ".mp3");
         ASSERT_TRUE(bytes) << name;
         ASSERT_GT(bytes->size(), 400u) << name;
         const bool tagged = bytes->starts_with("ID3");
