@@ -3,13 +3,13 @@
 #include "GameManager.h"
 #include "SplashLayer.h"
 
-#include <stage/Director.h>
-#include <stage/GraphicsView.h>
-#include <stage/JniSupport.h>
-#include <stage/Scene.h>
-#include <stage/Settings.h>
-#include <stage/Sprite.h>
-#include <stage/StoreService.h>
+#include <stage/io/Settings.h>
+#include <stage/nodes/Sprite.h>
+#include <stage/platform/JniSupport.h>
+#include <stage/scene/Director.h>
+#include <stage/scene/GraphicsView.h>
+#include <stage/scene/Scene.h>
+#include <stage/store/StoreService.h>
 
 #include <cstdio>
 

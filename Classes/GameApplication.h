@@ -7,7 +7,7 @@
 
 #include "EventHandler.h"
 
-#include <stage/Application.h>
+#include <stage/core/Application.h>
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #include "PictureLocation.h"
 
-#include "stage/FileUtils.h"
+#include "stage/io/FileUtils.h"
 
 #include <cstdio>
 

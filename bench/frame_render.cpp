@@ -2,12 +2,12 @@
 // the engine, against a plain SDL program drawing the same textured quads with the same calls. The
 // figure is the ratio of the two; the engine's walk of the node tree should cost little on top.
 
-#include "stage/Director.h"
-#include "stage/GraphicsView.h"
-#include "stage/Label.h"
-#include "stage/Scene.h"
-#include "stage/SoftwareRenderer.h"
-#include "stage/Sprite.h"
+#include "stage/nodes/Label.h"
+#include "stage/nodes/Sprite.h"
+#include "stage/render/SoftwareRenderer.h"
+#include "stage/scene/Director.h"
+#include "stage/scene/GraphicsView.h"
+#include "stage/scene/Scene.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>

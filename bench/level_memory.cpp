@@ -18,12 +18,12 @@
 #include "MainMenuLayer.h"
 #include "WinLayer.h"
 
-#include "stage/Director.h"
-#include "stage/FileUtils.h"
-#include "stage/HttpClient.h"
-#include "stage/Label.h"
-#include "stage/Scene.h"
-#include "stage/TestHost.h"
+#include "stage/io/FileUtils.h"
+#include "stage/net/HttpClient.h"
+#include "stage/nodes/Label.h"
+#include "stage/scene/Director.h"
+#include "stage/scene/Scene.h"
+#include "stage/testing/TestHost.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

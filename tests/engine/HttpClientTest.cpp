@@ -1,6 +1,6 @@
-#include "stage/HttpClient.h"
-#include "stage/AddressText.h"
-#include "stage/MainThreadQueue.h"
+#include "stage/core/AddressText.h"
+#include "stage/core/MainThreadQueue.h"
+#include "stage/net/HttpClient.h"
 
 #include "LogCapture.h"
 #include "MainThreadPump.h"

@@ -6,8 +6,8 @@
 #include "TestPaths.h"
 #include "WordsFile.h"
 
-#include "stage/Image.h"
-#include "stage/Log.h"
+#include "stage/core/Log.h"
+#include "stage/io/Image.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // the figure pixels' luminance contrast ratios with the background. A figure that covers too little
 // of the picture to be seen counts as contrast 1.
 
-#include "stage/Image.h"
+#include "stage/io/Image.h"
 
 namespace content_checks {
 

@@ -1,9 +1,9 @@
 // The shipped art kit as the game reads it: localisation tables, splash and menu pictures, UI images
 // in both content scales, the sound effects and the label font's coverage of every shipped text.
 
-#include "stage/Dictionary.h"
-#include "stage/FileUtils.h"
-#include "stage/Image.h"
+#include "stage/io/Dictionary.h"
+#include "stage/io/FileUtils.h"
+#include "stage/io/Image.h"
 
 #include "TestPaths.h"
 
