@@ -109,12 +109,15 @@ void GameApplication::addSplashPicture(SplashLayer& splash) {
     splash.addChild(picture);
 }
 
-void GameApplication::chooseDesignResolution() {
-    const stage::Size frame = GraphicsView::shared().frameSize();
+stage::ResolutionPolicy GameApplication::fitPolicyFor(stage::Size frame) {
     const float ratio = frame.height / frame.width;
-    const auto policy =
-        ratio < kExactFitBelowRatio ? stage::ResolutionPolicy::ExactFit : stage::ResolutionPolicy::NoBorder;
-    GraphicsView::shared().setDesignResolutionSize(kDesignWidth, kDesignHeight, policy);
+    return ratio < kExactFitBelowRatio ? stage::ResolutionPolicy::ExactFit
+                                       : stage::ResolutionPolicy::NoBorder;
+}
+
+void GameApplication::chooseDesignResolution() {
+    GraphicsView::shared().setDesignResolutionSize(kDesignWidth, kDesignHeight,
+                                                   fitPolicyFor(GraphicsView::shared().frameSize()));
 }
 
 void GameApplication::chooseLanguage() {

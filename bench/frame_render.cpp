@@ -25,7 +25,7 @@ constexpr float kDesignWidth = 320, kDesignHeight = 480;
 constexpr float kContentScale = 2;
 constexpr int kPicturePixels = 96;
 constexpr float kLabelPoints = 16;
-const std::string kFont = std::string(LEXIVIEW_SOURCE_DIR) + "/Resources/fonts/Comfortaa-Bold.ttf";
+const std::string kFont = std::string(LEXIVIEW_SOURCE_DIR) + "/Resources/fonts/Nunito-ExtraBold.ttf";
 
 struct PictureSpec {
     float x, y, degrees;

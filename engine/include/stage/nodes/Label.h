@@ -27,7 +27,7 @@ struct LabelStyle {
 
 class Label : public Node {
   public:
-    static constexpr const char* kDefaultFontFile = "fonts/Comfortaa-Bold.ttf";
+    static constexpr const char* kDefaultFontFile = "fonts/Nunito-ExtraBold.ttf";
 
     static Label* create(const std::string& text, const LabelStyle& style = {});
 
