@@ -204,7 +204,7 @@ void LoadLayer::requestPicture(const std::string& fileName) {
     request.url = pictureAddress(contentUrl(), GameManager::sharedGameManager()->language, fileName);
     request.tag = fileName;
     request.target = stage::RefPtr<stage::Ref>(this);
-    request.savePicture = pictureSaveFor(stage::FileUtils::shared().writablePath() + fileName);
+    request.bodyStep = pictureKeeperFor(stage::FileUtils::shared().writablePath() + fileName);
     request.onCompleted = [this, fileName](const stage::HttpResponse& response) {
         onHttpRequestCompleted(fileName, response);
     };
