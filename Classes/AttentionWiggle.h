@@ -3,8 +3,8 @@
 // and to rest. The game screen swings its hint and share buttons by 10 degrees, the picture board its
 // first covered sticker by 5.
 
-#include <stage/CompositeActions.h>
-#include <stage/IntervalActions.h>
+#include <stage/actions/CompositeActions.h>
+#include <stage/actions/IntervalActions.h>
 
 inline stage::Sequence* attentionWiggle(float wait, float swingDegrees) {
     return stage::Sequence::create({

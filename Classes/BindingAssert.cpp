@@ -1,6 +1,6 @@
 #include "BindingAssert.h"
 
-#include <stage/MessageBox.h>
+#include <stage/platform/MessageBox.h>
 
 #include <cstdio>
 

@@ -5,7 +5,7 @@
 // The text names the class's source as the shipped game always has ("jni/../../Classes/TopBar"), the
 // binding function and the line each class documents for the member.
 
-#include <stage/Ref.h>
+#include <stage/core/Ref.h>
 
 /// Shows "Assert error" with "<sourceFile> function:<function> line:<line>".
 void showBindingAssert(const char* sourceFile, const char* function, int line);

@@ -2,7 +2,7 @@
 // The arithmetic of the letter rows: where the pieces of a row of eight sit when a shorter word is
 // centred in it, and how long a tile takes to fly.
 
-#include <stage/Geometry.h>
+#include <stage/core/Geometry.h>
 
 /// Tiles fly at 500 points per second, but never longer than half a second.
 constexpr float kTileSpeed = 500.0f;

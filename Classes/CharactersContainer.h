@@ -4,9 +4,9 @@
 //
 // Threading: main thread.
 
-#include <stage/LayoutBinding.h>
-#include <stage/Node.h>
-#include <stage/NodeLoader.h>
+#include <stage/layout/LayoutBinding.h>
+#include <stage/layout/NodeLoader.h>
+#include <stage/scene/Node.h>
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // Screens use it for the nodes their layout files carry at fixed positions (the menu's play button at
 // 3, 0, 1; the game screen's shake nodes at 4, 0, 0 and 4, 0, 1).
 
-#include <stage/Node.h>
+#include <stage/scene/Node.h>
 
 #include <cstddef>
 #include <initializer_list>

@@ -2,12 +2,12 @@
 
 #include "Localisation.h"
 
-#include <stage/ControlButton.h>
-#include <stage/Director.h>
-#include <stage/Log.h>
-#include <stage/Menu.h>
-#include <stage/Scene.h>
-#include <stage/SoundEngine.h>
+#include <stage/core/Log.h>
+#include <stage/nodes/ControlButton.h>
+#include <stage/nodes/Menu.h>
+#include <stage/scene/Director.h>
+#include <stage/scene/Scene.h>
+#include <stage/sound/SoundEngine.h>
 
 stage::LayoutRead readDialogLayout(const std::string& file, const std::string& className,
                                    stage::NodeLoader* loader) {

@@ -6,10 +6,10 @@
 //
 // Threading: main thread.
 
-#include <stage/Dictionary.h>
-#include <stage/LayoutReader.h>
-#include <stage/Node.h>
-#include <stage/NodeLoader.h>
+#include <stage/io/Dictionary.h>
+#include <stage/layout/LayoutReader.h>
+#include <stage/layout/NodeLoader.h>
+#include <stage/scene/Node.h>
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "StoreDialogLayer.h"
 
-#include <stage/Log.h>
+#include <stage/core/Log.h>
 
 void EventHandler::onCurrencyBalanceChanged(const std::string&, int, int) {
     // The event's numbers are not trusted on their own: the store is asked for the balance again.

@@ -5,7 +5,7 @@
 // Owned by GameApplication. Threading: the store queues its events to the main thread, so every
 // method here runs there.
 
-#include <stage/StoreEvents.h>
+#include <stage/store/StoreEvents.h>
 
 class EventHandler : public stage::StoreEventHandler {
   public:

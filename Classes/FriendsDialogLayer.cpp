@@ -6,11 +6,11 @@
 #include "InterfaceJNI.h"
 #include "Localisation.h"
 
-#include <stage/Director.h>
-#include <stage/Label.h>
-#include <stage/RenderTarget.h>
-#include <stage/Scene.h>
-#include <stage/SharedStorage.h>
+#include <stage/io/SharedStorage.h>
+#include <stage/nodes/Label.h>
+#include <stage/render/RenderTarget.h>
+#include <stage/scene/Director.h>
+#include <stage/scene/Scene.h>
 
 namespace {
 

@@ -10,10 +10,10 @@
 // Ownership: the running scene holds the dialog from opening until it removes itself.
 // Threading: main thread.
 
-#include <stage/ControlButton.h>
-#include <stage/Layer.h>
-#include <stage/LayoutBinding.h>
-#include <stage/NodeLoader.h>
+#include <stage/layout/LayoutBinding.h>
+#include <stage/layout/NodeLoader.h>
+#include <stage/nodes/ControlButton.h>
+#include <stage/scene/Layer.h>
 
 #include <string>
 

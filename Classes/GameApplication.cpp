@@ -3,13 +3,13 @@
 #include "GameManager.h"
 #include "SplashLayer.h"
 
-#include <stage/Director.h>
-#include <stage/GraphicsView.h>
-#include <stage/JniSupport.h>
-#include <stage/Scene.h>
-#include <stage/Settings.h>
-#include <stage/Sprite.h>
-#include <stage/StoreService.h>
+#include <stage/io/Settings.h>
+#include <stage/nodes/Sprite.h>
+#include <stage/platform/JniSupport.h>
+#include <stage/scene/Director.h>
+#include <stage/scene/GraphicsView.h>
+#include <stage/scene/Scene.h>
+#include <stage/store/StoreService.h>
 
 #include <cstdio>
 
@@ -109,12 +109,15 @@ void GameApplication::addSplashPicture(SplashLayer& splash) {
     splash.addChild(picture);
 }
 
-void GameApplication::chooseDesignResolution() {
-    const stage::Size frame = GraphicsView::shared().frameSize();
+stage::ResolutionPolicy GameApplication::fitPolicyFor(stage::Size frame) {
     const float ratio = frame.height / frame.width;
-    const auto policy =
-        ratio < kExactFitBelowRatio ? stage::ResolutionPolicy::ExactFit : stage::ResolutionPolicy::NoBorder;
-    GraphicsView::shared().setDesignResolutionSize(kDesignWidth, kDesignHeight, policy);
+    return ratio < kExactFitBelowRatio ? stage::ResolutionPolicy::ExactFit
+                                       : stage::ResolutionPolicy::NoBorder;
+}
+
+void GameApplication::chooseDesignResolution() {
+    GraphicsView::shared().setDesignResolutionSize(kDesignWidth, kDesignHeight,
+                                                   fitPolicyFor(GraphicsView::shared().frameSize()));
 }
 
 void GameApplication::chooseLanguage() {

@@ -7,7 +7,8 @@
 
 #include "EventHandler.h"
 
-#include <stage/Application.h>
+#include <stage/core/Application.h>
+#include <stage/scene/GraphicsView.h>
 
 #include <memory>
 #include <string>
@@ -27,11 +28,15 @@ class GameApplication : public stage::Application {
     /// The language code for a region code from the host, compared exactly ("RU" gives "ru", "GB"
     /// gives "en"); a region outside the table gets "en".
     static const char* languageForRegion(const std::string& region);
+    /// How a frame of that size shows the design: exact fit below a height-to-width ratio of 1.4,
+    /// else no border.
+    static stage::ResolutionPolicy fitPolicyFor(stage::Size frame);
+    /// Gives the splash its picture for the frame's density, and sets that density.
+    static void addSplashPicture(SplashLayer& splash);
 
   private:
     void openStore();
     static void setUpFrame();
-    static void addSplashPicture(SplashLayer& splash);
     static void chooseDesignResolution();
     static void chooseLanguage();
 

@@ -11,10 +11,10 @@
 // One per process: built once (`buildShared`), kept in `GameManager::nodeGameLayer` and put into a
 // new scene at every play. Threading: main thread.
 
-#include <stage/AnimationManager.h>
-#include <stage/Layer.h>
-#include <stage/LayoutBinding.h>
-#include <stage/NodeLoader.h>
+#include <stage/layout/AnimationManager.h>
+#include <stage/layout/LayoutBinding.h>
+#include <stage/layout/NodeLoader.h>
+#include <stage/scene/Layer.h>
 
 #include <string>
 

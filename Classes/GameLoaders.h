@@ -3,7 +3,7 @@
 // registers the loaders its file needs in a fresh library of the engine (which knows the engine's own
 // node types); a class name such as "DialogLayer" may stand for different classes in different files.
 
-#include <stage/NodeLoaderLibrary.h>
+#include <stage/layout/NodeLoaderLibrary.h>
 
 /// "MainMenuLayer" and "ImageLayer": for "stageboard/Lexiview/MainMenuLayer011.stgb".
 stage::NodeLoaderLibrary mainMenuLoaderLibrary();

@@ -2,7 +2,7 @@
 
 #include "PoolShuffle.h"
 
-#include "stage/Log.h"
+#include "stage/core/Log.h"
 
 #include <cstdint>
 

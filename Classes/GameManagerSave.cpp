@@ -4,8 +4,8 @@
 
 #include "SaveFile.h"
 
-#include "stage/FileUtils.h"
-#include "stage/SoundEngine.h"
+#include "stage/io/FileUtils.h"
+#include "stage/sound/SoundEngine.h"
 
 #include <optional>
 

@@ -4,7 +4,7 @@
 
 #include "WordsFile.h"
 
-#include "stage/FileUtils.h"
+#include "stage/io/FileUtils.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -8,7 +8,7 @@
 #include "Localisation.h"
 #include "StoreDialogLayer.h"
 
-#include <stage/Director.h>
+#include <stage/scene/Director.h>
 
 namespace {
 

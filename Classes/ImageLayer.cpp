@@ -3,8 +3,8 @@
 #include "BindingAssert.h"
 #include "GameManager.h"
 
-#include <stage/Log.h>
-#include <stage/Sprite.h>
+#include <stage/core/Log.h>
+#include <stage/nodes/Sprite.h>
 
 namespace {
 constexpr const char* kSource = "jni/../../Classes/ImageLayer";

@@ -2,7 +2,7 @@
 
 #include "HostActivity.h"
 
-#include <stage/JniSupport.h>
+#include <stage/platform/JniSupport.h>
 
 namespace {
 

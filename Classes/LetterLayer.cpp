@@ -8,15 +8,15 @@
 #include "TopBar.h"
 #include "WinLayer.h"
 
-#include <stage/CompositeActions.h>
-#include <stage/Director.h>
-#include <stage/InstantActions.h>
-#include <stage/IntervalActions.h>
-#include <stage/Label.h>
-#include <stage/LayoutReader.h>
-#include <stage/Log.h>
-#include <stage/Scene.h>
-#include <stage/SoundEngine.h>
+#include <stage/actions/CompositeActions.h>
+#include <stage/actions/InstantActions.h>
+#include <stage/actions/IntervalActions.h>
+#include <stage/core/Log.h>
+#include <stage/layout/LayoutReader.h>
+#include <stage/nodes/Label.h>
+#include <stage/scene/Director.h>
+#include <stage/scene/Scene.h>
+#include <stage/sound/SoundEngine.h>
 
 #include <clocale>
 

@@ -18,10 +18,10 @@
 #include "CharactersContainer.h"
 #include "WordData.h"
 
-#include <stage/AnimationManager.h>
-#include <stage/Layer.h>
-#include <stage/LayoutBinding.h>
-#include <stage/NodeLoader.h>
+#include <stage/layout/AnimationManager.h>
+#include <stage/layout/LayoutBinding.h>
+#include <stage/layout/NodeLoader.h>
+#include <stage/scene/Layer.h>
 
 #include <array>
 #include <string>

@@ -7,11 +7,11 @@
 #include "PictureDownload.h"
 #include "PictureLocation.h"
 
-#include <stage/Director.h>
-#include <stage/FileUtils.h>
-#include <stage/Log.h>
-#include <stage/Settings.h>
-#include <stage/TransitionFade.h>
+#include <stage/core/Log.h>
+#include <stage/io/FileUtils.h>
+#include <stage/io/Settings.h>
+#include <stage/scene/Director.h>
+#include <stage/scene/TransitionFade.h>
 
 #include <cstdio>
 

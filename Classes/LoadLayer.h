@@ -19,11 +19,11 @@
 // Ownership: the scene graph holds the layer while it shows; each request holds it until its answer
 // has been handled. Threading: main thread; the HTTP client delivers answers there.
 
-#include <stage/HttpClient.h>
-#include <stage/Label.h>
-#include <stage/Layer.h>
-#include <stage/LayoutBinding.h>
-#include <stage/NodeLoader.h>
+#include <stage/layout/LayoutBinding.h>
+#include <stage/layout/NodeLoader.h>
+#include <stage/net/HttpClient.h>
+#include <stage/nodes/Label.h>
+#include <stage/scene/Layer.h>
 
 #include <string>
 

@@ -2,9 +2,9 @@
 // The current language's localisation table, "<language>/local.xml", and the swap of a layout's key
 // texts for its entries. A missing table or key leaves the layout's own text.
 
-#include <stage/ControlButton.h>
-#include <stage/Dictionary.h>
-#include <stage/Node.h>
+#include <stage/io/Dictionary.h>
+#include <stage/nodes/ControlButton.h>
+#include <stage/scene/Node.h>
 
 #include <string>
 

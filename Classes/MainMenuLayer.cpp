@@ -5,10 +5,10 @@
 #include "GameManager.h"
 #include "ImageLayer.h"
 
-#include <stage/Director.h>
-#include <stage/Scene.h>
-#include <stage/SoundEngine.h>
-#include <stage/TransitionFade.h>
+#include <stage/scene/Director.h>
+#include <stage/scene/Scene.h>
+#include <stage/scene/TransitionFade.h>
+#include <stage/sound/SoundEngine.h>
 
 namespace {
 constexpr const char* kSource = "jni/../../Classes/MainMenuLayer";

@@ -6,11 +6,11 @@
 // Read once per process from "stageboard/Lexiview/MainMenuLayer011.stgb"; stays at the root of the
 // scene stack. Threading: main thread.
 
-#include <stage/AnimationManager.h>
-#include <stage/ControlButton.h>
-#include <stage/Layer.h>
-#include <stage/LayoutBinding.h>
-#include <stage/NodeLoader.h>
+#include <stage/layout/AnimationManager.h>
+#include <stage/layout/LayoutBinding.h>
+#include <stage/layout/NodeLoader.h>
+#include <stage/nodes/ControlButton.h>
+#include <stage/scene/Layer.h>
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "PictureDownload.h"
 
-#include <stage/Log.h>
+#include <stage/core/Log.h>
 
 #include <array>
 

@@ -7,8 +7,8 @@
 // cut-off transfer, the wrong kind of picture) would otherwise pass for a picture the game screen
 // cannot show, and the player would be sent back to the downloader for ever.
 
-#include <stage/HttpClient.h>
-#include <stage/Image.h>
+#include <stage/net/HttpClient.h>
+#include <stage/io/Image.h>
 
 #include <optional>
 #include <string>

@@ -7,15 +7,15 @@
 #include "Sticker.h"
 #include "TopBar.h"
 
-#include <stage/CompositeActions.h>
-#include <stage/Director.h>
-#include <stage/FileUtils.h>
-#include <stage/GraphicsView.h>
-#include <stage/InstantActions.h>
-#include <stage/IntervalActions.h>
-#include <stage/Log.h>
-#include <stage/SoundEngine.h>
-#include <stage/Sprite.h>
+#include <stage/actions/CompositeActions.h>
+#include <stage/actions/InstantActions.h>
+#include <stage/actions/IntervalActions.h>
+#include <stage/core/Log.h>
+#include <stage/io/FileUtils.h>
+#include <stage/nodes/Sprite.h>
+#include <stage/scene/Director.h>
+#include <stage/scene/GraphicsView.h>
+#include <stage/sound/SoundEngine.h>
 
 #include <array>
 #include <cmath>

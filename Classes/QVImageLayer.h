@@ -14,10 +14,10 @@
 //
 // Threading: main thread.
 
-#include <stage/Integer.h>
-#include <stage/Layer.h>
-#include <stage/LayoutBinding.h>
-#include <stage/NodeLoader.h>
+#include <stage/core/Integer.h>
+#include <stage/layout/LayoutBinding.h>
+#include <stage/layout/NodeLoader.h>
+#include <stage/scene/Layer.h>
 
 #include <string>
 #include <vector>

@@ -8,7 +8,7 @@
 #include "Localisation.h"
 #include "TopBar.h"
 
-#include <stage/Director.h>
+#include <stage/scene/Director.h>
 
 namespace {
 

@@ -13,11 +13,11 @@
 //
 // Threading: main thread.
 
-#include <stage/ControlButton.h>
-#include <stage/Label.h>
-#include <stage/Layer.h>
-#include <stage/LayoutBinding.h>
-#include <stage/NodeLoader.h>
+#include <stage/layout/LayoutBinding.h>
+#include <stage/layout/NodeLoader.h>
+#include <stage/nodes/ControlButton.h>
+#include <stage/nodes/Label.h>
+#include <stage/scene/Layer.h>
 
 #include <string>
 

@@ -2,14 +2,14 @@
 
 #include "GameApplication.h"
 
-#include <stage/Director.h>
-#include <stage/GraphicsView.h>
-#include <stage/JniSupport.h>
-#include <stage/Log.h>
-#include <stage/MessageBox.h>
-#include <stage/NotificationCenter.h>
-#include <stage/SoftwareRenderer.h>
-#include <stage/TouchDispatcher.h>
+#include <stage/core/Log.h>
+#include <stage/core/NotificationCenter.h>
+#include <stage/platform/JniSupport.h>
+#include <stage/platform/MessageBox.h>
+#include <stage/render/SoftwareRenderer.h>
+#include <stage/scene/Director.h>
+#include <stage/scene/GraphicsView.h>
+#include <stage/scene/TouchDispatcher.h>
 
 #include <cstring>
 

@@ -9,15 +9,15 @@
 #include "StoreDialogLayer.h"
 #include "WordListUpdate.h"
 
-#include <stage/CompositeActions.h>
-#include <stage/ControlButton.h>
-#include <stage/Director.h>
-#include <stage/InstantActions.h>
-#include <stage/IntervalActions.h>
-#include <stage/LayoutReader.h>
-#include <stage/Settings.h>
-#include <stage/SoundEngine.h>
-#include <stage/TransitionFade.h>
+#include <stage/actions/CompositeActions.h>
+#include <stage/actions/InstantActions.h>
+#include <stage/actions/IntervalActions.h>
+#include <stage/io/Settings.h>
+#include <stage/layout/LayoutReader.h>
+#include <stage/nodes/ControlButton.h>
+#include <stage/scene/Director.h>
+#include <stage/scene/TransitionFade.h>
+#include <stage/sound/SoundEngine.h>
 
 #include <array>
 

@@ -9,9 +9,9 @@
 //
 // Threading: main thread; the HTTP client delivers its completion there.
 
-#include <stage/HttpClient.h>
-#include <stage/Layer.h>
-#include <stage/Scene.h>
+#include <stage/net/HttpClient.h>
+#include <stage/scene/Layer.h>
+#include <stage/scene/Scene.h>
 
 #include <string>
 

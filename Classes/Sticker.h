@@ -9,11 +9,11 @@
 //
 // Threading: main thread.
 
-#include <stage/Label.h>
-#include <stage/Layer.h>
-#include <stage/LayoutBinding.h>
-#include <stage/NodeLoader.h>
-#include <stage/Sprite.h>
+#include <stage/layout/LayoutBinding.h>
+#include <stage/layout/NodeLoader.h>
+#include <stage/nodes/Label.h>
+#include <stage/nodes/Sprite.h>
+#include <stage/scene/Layer.h>
 
 #include <string>
 

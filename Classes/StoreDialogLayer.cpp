@@ -7,10 +7,10 @@
 #include "GameManager.h"
 #include "Localisation.h"
 
-#include <stage/Director.h>
-#include <stage/Label.h>
-#include <stage/Log.h>
-#include <stage/StoreService.h>
+#include <stage/core/Log.h>
+#include <stage/nodes/Label.h>
+#include <stage/scene/Director.h>
+#include <stage/store/StoreService.h>
 
 #include <cstdio>
 #include <optional>

@@ -10,11 +10,11 @@
 // The dialog lives as a child of the running scene from its opening until it removes itself.
 // Threading: main thread.
 
-#include <stage/ControlButton.h>
-#include <stage/Dictionary.h>
-#include <stage/Layer.h>
-#include <stage/LayoutBinding.h>
-#include <stage/NodeLoader.h>
+#include <stage/io/Dictionary.h>
+#include <stage/layout/LayoutBinding.h>
+#include <stage/layout/NodeLoader.h>
+#include <stage/nodes/ControlButton.h>
+#include <stage/scene/Layer.h>
 
 #include <string>
 

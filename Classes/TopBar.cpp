@@ -6,9 +6,9 @@
 #include "GameManager.h"
 #include "StoreDialogLayer.h"
 
-#include <stage/Director.h>
-#include <stage/SoundEngine.h>
-#include <stage/Sprite.h>
+#include <stage/nodes/Sprite.h>
+#include <stage/scene/Director.h>
+#include <stage/sound/SoundEngine.h>
 
 #include <algorithm>
 #include <cmath>

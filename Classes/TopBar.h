@@ -5,11 +5,11 @@
 //
 // Threading: main thread.
 
-#include <stage/Label.h>
-#include <stage/Layer.h>
-#include <stage/LayoutBinding.h>
-#include <stage/MenuItemImage.h>
-#include <stage/NodeLoader.h>
+#include <stage/layout/LayoutBinding.h>
+#include <stage/layout/NodeLoader.h>
+#include <stage/nodes/Label.h>
+#include <stage/nodes/MenuItemImage.h>
+#include <stage/scene/Layer.h>
 
 #include <array>
 #include <string>

@@ -8,14 +8,14 @@
 #include "LetterLayer.h"
 #include "PictureLocation.h"
 
-#include <stage/CompositeActions.h>
-#include <stage/Director.h>
-#include <stage/FileUtils.h>
-#include <stage/InstantActions.h>
-#include <stage/IntervalActions.h>
-#include <stage/LayoutReader.h>
-#include <stage/Log.h>
-#include <stage/SoundEngine.h>
+#include <stage/actions/CompositeActions.h>
+#include <stage/actions/InstantActions.h>
+#include <stage/actions/IntervalActions.h>
+#include <stage/core/Log.h>
+#include <stage/io/FileUtils.h>
+#include <stage/layout/LayoutReader.h>
+#include <stage/scene/Director.h>
+#include <stage/sound/SoundEngine.h>
 
 #include <cstdio>
 

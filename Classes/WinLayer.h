@@ -13,13 +13,13 @@
 // (tags 0..7, each with its letter label under tag 2020202).
 // Threading: main thread.
 
-#include <stage/AnimationManager.h>
-#include <stage/Dictionary.h>
-#include <stage/Label.h>
-#include <stage/Layer.h>
-#include <stage/LayoutBinding.h>
-#include <stage/NodeLoader.h>
-#include <stage/ParticleEmitter.h>
+#include <stage/io/Dictionary.h>
+#include <stage/layout/AnimationManager.h>
+#include <stage/layout/LayoutBinding.h>
+#include <stage/layout/NodeLoader.h>
+#include <stage/nodes/Label.h>
+#include <stage/nodes/ParticleEmitter.h>
+#include <stage/scene/Layer.h>
 
 #include <string>
 

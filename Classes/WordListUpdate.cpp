@@ -2,8 +2,8 @@
 
 #include "WordsFile.h"
 
-#include <stage/FileUtils.h>
-#include <stage/Log.h>
+#include <stage/core/Log.h>
+#include <stage/io/FileUtils.h>
 
 #include <span>
 #include <sstream>

@@ -5,7 +5,7 @@
 // whole record (six fields, the word in the language's letters) that reads into a playable row. It is written to a temporary file and renamed over the old one, so an error page, a
 // cut-off transfer or a crash mid-write never costs the player a good list.
 
-#include <stage/HttpClient.h>
+#include <stage/net/HttpClient.h>
 
 #include <string>
 #include <string_view>

@@ -3,7 +3,7 @@
 #include "ByteWord.h"
 #include "UpperCase.h"
 
-#include "stage/Log.h"
+#include "stage/core/Log.h"
 
 #include <algorithm>
 #include <array>

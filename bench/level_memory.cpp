@@ -16,10 +16,10 @@
 
 #include "GameApplication.h"
 
-#include "stage/Director.h"
-#include "stage/FileUtils.h"
-#include "stage/SoftwareRenderer.h"
-#include "stage/TestHost.h"
+#include "stage/io/FileUtils.h"
+#include "stage/render/SoftwareRenderer.h"
+#include "stage/scene/Director.h"
+#include "stage/testing/TestHost.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

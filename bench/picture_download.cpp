@@ -21,13 +21,13 @@
 #include "PictureDownload.h"
 #include "PictureLocation.h"
 
-#include "stage/Director.h"
-#include "stage/FileUtils.h"
-#include "stage/HttpClient.h"
-#include "stage/RecordingSoundBackend.h"
-#include "stage/Scene.h"
-#include "stage/SoftwareRenderer.h"
-#include "stage/TestHost.h"
+#include "stage/io/FileUtils.h"
+#include "stage/net/HttpClient.h"
+#include "stage/render/SoftwareRenderer.h"
+#include "stage/scene/Director.h"
+#include "stage/scene/Scene.h"
+#include "stage/testing/RecordingSoundBackend.h"
+#include "stage/testing/TestHost.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

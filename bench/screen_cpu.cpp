@@ -19,10 +19,10 @@
 #include "MainMenuLayer.h"
 #include "RendererEntry.h"
 
-#include "stage/Director.h"
-#include "stage/FileUtils.h"
-#include "stage/GraphicsView.h"
-#include "stage/RecordingSoundBackend.h"
+#include "stage/io/FileUtils.h"
+#include "stage/scene/Director.h"
+#include "stage/scene/GraphicsView.h"
+#include "stage/testing/RecordingSoundBackend.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

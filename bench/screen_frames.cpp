@@ -27,11 +27,11 @@
 #include "TopBar.h"
 #include "WinLayer.h"
 
-#include "stage/Director.h"
-#include "stage/FileUtils.h"
-#include "stage/RecordingSoundBackend.h"
-#include "stage/SoftwareRenderer.h"
-#include "stage/TestHost.h"
+#include "stage/io/FileUtils.h"
+#include "stage/render/SoftwareRenderer.h"
+#include "stage/scene/Director.h"
+#include "stage/testing/RecordingSoundBackend.h"
+#include "stage/testing/TestHost.h"
 
 #include <array>
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 
 #include "GameManager.h"
 
-#include "stage/FileUtils.h"
+#include "stage/io/FileUtils.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 #pragma once
 // Entry points run the library's work inside these, so that no exception crosses back into the host.
 
-#include <stage/Log.h>
+#include <stage/core/Log.h>
 
 #include <exception>
 #include <utility>

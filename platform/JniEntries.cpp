@@ -5,8 +5,8 @@
 #include "Guarded.h"
 #include "RendererEntry.h"
 
-#include <stage/FileUtils.h>
-#include <stage/JniSupport.h>
+#include <stage/io/FileUtils.h>
+#include <stage/platform/JniSupport.h>
 
 #include <jni.h>
 

@@ -3,16 +3,16 @@
 
 #include "Guarded.h"
 
-#include <stage/SceneDescription.h>
+#include <stage/testing/SceneDescription.h>
 
 #include <cstring>
 #include <jni.h>
 
 extern "C" {
 
-/// Writes the running scene's description (stage/SceneDescription.h) into `buffer` as a NUL-terminated
-/// text, cut to fit `capacity` bytes. Returns the description's whole length in bytes, so a caller
-/// whose buffer was too small can ask again; -1 on failure.
+/// Writes the running scene's description (stage/testing/SceneDescription.h) into `buffer` as a
+/// NUL-terminated text, cut to fit `capacity` bytes. Returns the description's whole length in bytes, so a
+/// caller whose buffer was too small can ask again; -1 on failure.
 JNIEXPORT int lexiview_test_describeScene(char* buffer, int capacity) {
     return platform::guarded(
         "lexiview_test_describeScene",

@@ -8,9 +8,9 @@
 #include "MainMenuLayer.h"
 #include "WinLayer.h"
 
-#include "stage/HttpClient.h"
-#include "stage/Label.h"
-#include "stage/TestHost.h"
+#include "stage/net/HttpClient.h"
+#include "stage/nodes/Label.h"
+#include "stage/testing/TestHost.h"
 
 #include <chrono>
 #include <cstdlib>

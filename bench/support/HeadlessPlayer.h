@@ -11,8 +11,8 @@
 //
 // Threading: the benchmark's thread, which is the engine's main thread.
 
-#include "stage/Director.h"
-#include "stage/Scene.h"
+#include "stage/scene/Director.h"
+#include "stage/scene/Scene.h"
 
 #include <functional>
 #include <string>

@@ -1,9 +1,9 @@
-#include "stage/CompositeActions.h"
-#include "stage/Director.h"
-#include "stage/InstantActions.h"
-#include "stage/IntervalActions.h"
-#include "stage/Scene.h"
-#include "stage/TestHost.h"
+#include "stage/actions/CompositeActions.h"
+#include "stage/actions/InstantActions.h"
+#include "stage/actions/IntervalActions.h"
+#include "stage/scene/Director.h"
+#include "stage/scene/Scene.h"
+#include "stage/testing/TestHost.h"
 
 #include <cmath>
 #include <functional>

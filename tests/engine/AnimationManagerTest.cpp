@@ -1,10 +1,10 @@
 // Timelines played by hand-made animation managers, and how a track reads between its key frames.
 
-#include "stage/AnimationManager.h"
-#include "stage/Director.h"
-#include "stage/Node.h"
-#include "stage/Scene.h"
-#include "stage/TestHost.h"
+#include "stage/layout/AnimationManager.h"
+#include "stage/scene/Director.h"
+#include "stage/scene/Node.h"
+#include "stage/scene/Scene.h"
+#include "stage/testing/TestHost.h"
 
 #include "LogCapture.h"
 

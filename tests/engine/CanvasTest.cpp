@@ -2,7 +2,7 @@
 // skewed ones geometry, and each lands its pixels where the corners say.
 
 #include "render/Canvas.h"
-#include "stage/Texture.h"
+#include "stage/render/Texture.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "stage/Dictionary.h"
+#include "stage/io/Dictionary.h"
 
 #include "LogCapture.h"
 #include "TestPaths.h"

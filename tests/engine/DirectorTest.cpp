@@ -1,11 +1,11 @@
 #include "Recording.h"
 
-#include "stage/Director.h"
-#include "stage/FrameRenderer.h"
-#include "stage/IntervalActions.h"
-#include "stage/MainThreadQueue.h"
-#include "stage/TestHost.h"
-#include "stage/TransitionFade.h"
+#include "stage/actions/IntervalActions.h"
+#include "stage/core/MainThreadQueue.h"
+#include "stage/scene/Director.h"
+#include "stage/scene/FrameRenderer.h"
+#include "stage/scene/TransitionFade.h"
+#include "stage/testing/TestHost.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "stage/FileUtils.h"
+#include "stage/io/FileUtils.h"
 
 #include "TestPaths.h"
 

@@ -3,13 +3,13 @@
 #include "FrameTesting.h"
 #include "TestFonts.h"
 
-#include "stage/AnimationManager.h"
-#include "stage/GraphicsView.h"
-#include "stage/IntervalActions.h"
-#include "stage/Label.h"
-#include "stage/ParticleEmitter.h"
-#include "stage/Sprite.h"
-#include "stage/TransitionFade.h"
+#include "stage/actions/IntervalActions.h"
+#include "stage/layout/AnimationManager.h"
+#include "stage/nodes/Label.h"
+#include "stage/nodes/ParticleEmitter.h"
+#include "stage/nodes/Sprite.h"
+#include "stage/scene/GraphicsView.h"
+#include "stage/scene/TransitionFade.h"
 
 #include <gtest/gtest.h>
 

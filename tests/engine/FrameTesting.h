@@ -2,11 +2,11 @@
 // Helpers for tests that look at drawn frames: a headless host with the software renderer installed,
 // a scene already running, and pictures of one colour.
 
-#include "stage/Director.h"
-#include "stage/Scene.h"
-#include "stage/SoftwareRenderer.h"
-#include "stage/TestHost.h"
-#include "stage/Texture.h"
+#include "stage/render/SoftwareRenderer.h"
+#include "stage/render/Texture.h"
+#include "stage/scene/Director.h"
+#include "stage/scene/Scene.h"
+#include "stage/testing/TestHost.h"
 
 #include <SDL2/SDL.h>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "stage/GraphicsView.h"
-#include "stage/Director.h"
-#include "stage/TestHost.h"
+#include "stage/scene/GraphicsView.h"
+#include "stage/scene/Director.h"
+#include "stage/testing/TestHost.h"
 
 #include <gtest/gtest.h>
 

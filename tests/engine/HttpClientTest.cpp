@@ -1,5 +1,5 @@
-#include "stage/HttpClient.h"
-#include "stage/MainThreadQueue.h"
+#include "stage/net/HttpClient.h"
+#include "stage/core/MainThreadQueue.h"
 
 #include "LogCapture.h"
 #include "MainThreadPump.h"

@@ -1,5 +1,5 @@
-#include "stage/Image.h"
-#include "stage/FileUtils.h"
+#include "stage/io/Image.h"
+#include "stage/io/FileUtils.h"
 
 #include "LogCapture.h"
 #include "TestPaths.h"

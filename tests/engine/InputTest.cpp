@@ -1,7 +1,7 @@
 #include "Recording.h"
 
-#include "stage/Director.h"
-#include "stage/TestHost.h"
+#include "stage/scene/Director.h"
+#include "stage/testing/TestHost.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Every way a layout file can be wrong gives one error line naming the file and the place, and no node.
 
-#include "stage/FileUtils.h"
-#include "stage/LayoutReader.h"
-#include "stage/TestHost.h"
+#include "stage/io/FileUtils.h"
+#include "stage/layout/LayoutReader.h"
+#include "stage/testing/TestHost.h"
 
 #include "LogCapture.h"
 #include "TestPaths.h"

@@ -1,15 +1,15 @@
 // The layout reader on a small board: a sub-layout, menu and control selectors, members of the right
 // and of the wrong class, and a looping timeline with a callback.
 
-#include "stage/LayoutReader.h"
-#include "stage/ControlButton.h"
-#include "stage/Director.h"
-#include "stage/FileUtils.h"
-#include "stage/Integer.h"
-#include "stage/Label.h"
-#include "stage/Scene.h"
-#include "stage/Sprite.h"
-#include "stage/TestHost.h"
+#include "stage/layout/LayoutReader.h"
+#include "stage/core/Integer.h"
+#include "stage/io/FileUtils.h"
+#include "stage/nodes/ControlButton.h"
+#include "stage/nodes/Label.h"
+#include "stage/nodes/Sprite.h"
+#include "stage/scene/Director.h"
+#include "stage/scene/Scene.h"
+#include "stage/testing/TestHost.h"
 
 #include "LogCapture.h"
 #include "TestPaths.h"

@@ -1,8 +1,8 @@
 #include "Recording.h"
 
-#include "stage/Director.h"
-#include "stage/IntervalActions.h"
-#include "stage/TestHost.h"
+#include "stage/actions/IntervalActions.h"
+#include "stage/scene/Director.h"
+#include "stage/testing/TestHost.h"
 
 #include <gtest/gtest.h>
 

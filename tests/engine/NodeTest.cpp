@@ -1,7 +1,7 @@
-#include "stage/Node.h"
-#include "stage/Director.h"
-#include "stage/Layer.h"
-#include "stage/TestHost.h"
+#include "stage/scene/Node.h"
+#include "stage/scene/Director.h"
+#include "stage/scene/Layer.h"
+#include "stage/testing/TestHost.h"
 
 #include <gtest/gtest.h>
 

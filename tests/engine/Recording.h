@@ -2,8 +2,8 @@
 // Nodes, layers and scenes that write their life-cycle steps and input into a shared journal, so a
 // test can compare the exact order of what happened.
 
-#include "stage/Layer.h"
-#include "stage/Scene.h"
+#include "stage/scene/Layer.h"
+#include "stage/scene/Scene.h"
 
 #include <functional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "stage/Ref.h"
+#include "stage/core/Ref.h"
 
 #include <gtest/gtest.h>
 

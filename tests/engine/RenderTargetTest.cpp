@@ -4,9 +4,9 @@
 #include "FrameTesting.h"
 #include "TestPaths.h"
 
-#include "stage/ColorLayer.h"
-#include "stage/RenderTarget.h"
-#include "stage/Sprite.h"
+#include "stage/nodes/ColorLayer.h"
+#include "stage/nodes/Sprite.h"
+#include "stage/render/RenderTarget.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "FrameTesting.h"
 #include "TestFonts.h"
 
-#include "stage/ColorLayer.h"
-#include "stage/Label.h"
-#include "stage/Sprite.h"
+#include "stage/nodes/ColorLayer.h"
+#include "stage/nodes/Label.h"
+#include "stage/nodes/Sprite.h"
 
 #include <gtest/gtest.h>
 

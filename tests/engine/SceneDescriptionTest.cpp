@@ -1,10 +1,10 @@
-#include "stage/SceneDescription.h"
+#include "stage/testing/SceneDescription.h"
 
-#include "stage/Director.h"
-#include "stage/Label.h"
-#include "stage/Layer.h"
-#include "stage/Scene.h"
-#include "stage/TestHost.h"
+#include "stage/scene/Director.h"
+#include "stage/nodes/Label.h"
+#include "stage/scene/Layer.h"
+#include "stage/scene/Scene.h"
+#include "stage/testing/TestHost.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "stage/Director.h"
-#include "stage/Scene.h"
-#include "stage/TestHost.h"
+#include "stage/scene/Director.h"
+#include "stage/scene/Scene.h"
+#include "stage/testing/TestHost.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // centred, while its backgrounds still cover the whole rectangle; from the layout file, on entering and
 // when the frame changes.
 
-#include "stage/Director.h"
-#include "stage/GraphicsView.h"
-#include "stage/LayoutReader.h"
-#include "stage/Scene.h"
-#include "stage/TestHost.h"
+#include "stage/layout/LayoutReader.h"
+#include "stage/scene/Director.h"
+#include "stage/scene/GraphicsView.h"
+#include "stage/scene/Scene.h"
+#include "stage/testing/TestHost.h"
 
 #include <gtest/gtest.h>
 

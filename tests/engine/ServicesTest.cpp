@@ -1,8 +1,8 @@
-#include "stage/Application.h"
-#include "stage/Integer.h"
-#include "stage/MessageBox.h"
-#include "stage/NotificationCenter.h"
-#include "stage/TestHost.h"
+#include "stage/core/Application.h"
+#include "stage/core/Integer.h"
+#include "stage/core/NotificationCenter.h"
+#include "stage/platform/MessageBox.h"
+#include "stage/testing/TestHost.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "stage/Settings.h"
+#include "stage/io/Settings.h"
 
 #include "LogCapture.h"
 #include "TestPaths.h"

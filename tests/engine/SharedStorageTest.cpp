@@ -1,5 +1,5 @@
-#include "stage/SharedStorage.h"
-#include "stage/FileUtils.h"
+#include "stage/io/SharedStorage.h"
+#include "stage/io/FileUtils.h"
 
 #include "TestPaths.h"
 

@@ -1,5 +1,5 @@
-#include "stage/SoundEngine.h"
-#include "stage/RecordingSoundBackend.h"
+#include "stage/sound/SoundEngine.h"
+#include "stage/testing/RecordingSoundBackend.h"
 
 #include "LogCapture.h"
 #include "TestPaths.h"

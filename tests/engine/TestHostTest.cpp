@@ -1,7 +1,7 @@
-#include "stage/TestHost.h"
-#include "stage/Director.h"
-#include "stage/IntervalActions.h"
-#include "stage/Scene.h"
+#include "stage/testing/TestHost.h"
+#include "stage/actions/IntervalActions.h"
+#include "stage/scene/Director.h"
+#include "stage/scene/Scene.h"
 
 #include <gtest/gtest.h>
 

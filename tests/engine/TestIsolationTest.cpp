@@ -4,7 +4,7 @@
 #include "TestEnvironment.h"
 #include "TestHttpServer.h"
 
-#include <stage/Settings.h>
+#include <stage/io/Settings.h>
 
 #include <arpa/inet.h>
 #include <cerrno>

@@ -1,5 +1,5 @@
-#include "stage/TextureCache.h"
-#include "stage/FileUtils.h"
+#include "stage/render/TextureCache.h"
+#include "stage/io/FileUtils.h"
 
 #include "TestPaths.h"
 

@@ -5,14 +5,14 @@
 #include "TestFonts.h"
 #include "TestPaths.h"
 
-#include "stage/ControlButton.h"
-#include "stage/FileUtils.h"
-#include "stage/Label.h"
-#include "stage/Menu.h"
-#include "stage/MenuItemImage.h"
-#include "stage/ParticleEmitter.h"
-#include "stage/Sprite.h"
-#include "stage/TextureCache.h"
+#include "stage/io/FileUtils.h"
+#include "stage/nodes/ControlButton.h"
+#include "stage/nodes/Label.h"
+#include "stage/nodes/Menu.h"
+#include "stage/nodes/MenuItemImage.h"
+#include "stage/nodes/ParticleEmitter.h"
+#include "stage/nodes/Sprite.h"
+#include "stage/render/TextureCache.h"
 
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include "GameManager.h"
 #include "SaveFile.h"
 
-#include "stage/FileUtils.h"
-#include "stage/Log.h"
+#include "stage/io/FileUtils.h"
+#include "stage/core/Log.h"
 
 #include <cstdint>
 #include <filesystem>

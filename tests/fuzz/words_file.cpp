@@ -3,7 +3,7 @@
 
 #include "WordsFile.h"
 
-#include "stage/Log.h"
+#include "stage/core/Log.h"
 
 #include <cstdint>
 #include <string_view>

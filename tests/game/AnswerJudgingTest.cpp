@@ -4,7 +4,7 @@
 #include "PlayScreenFixture.h"
 #include "TopBar.h"
 
-#include <stage/Director.h>
+#include <stage/scene/Director.h>
 
 #include <algorithm>
 #include <fstream>

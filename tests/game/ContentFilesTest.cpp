@@ -1,22 +1,29 @@
 // The game's real content, read with the game's own words-file reader: every shipped and every served
-// list, for all seven languages, row by row, and every picture where the game will look for it.
+// list, for all seven languages, row by row, and every picture where the game will look for it, at the
+// size and contrast the content generator promises.
 
+#include "PictureContrast.h"
 #include "TestPaths.h"
 #include "WordsFile.h"
 
-#include "stage/Log.h"
+#include "stage/core/Log.h"
+#include "stage/io/Image.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
+using content_checks::kContrastBound;
+using content_checks::measurePictureContrast;
 using testing_support::sourcePath;
 
 struct Language {
@@ -38,6 +45,7 @@ const Language kLanguages[] = {
 };
 
 constexpr std::size_t kMinimumLevels = 150;
+constexpr int kPicturePixels = 512;
 
 std::string readFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -96,6 +104,23 @@ std::string pictureFile(const std::string& name, const Language& language) {
     return language.code == "it" ? name + ".jpg" : name;
 }
 
+/// Every picture file name of a list's rows, each once.
+std::set<std::string> pictureFilesOf(const std::vector<WordData>& rows, const Language& language) {
+    std::set<std::string> files;
+    for (const WordData& row : rows) {
+        for (const auto& image : row.images)
+            files.insert(pictureFile(image.str(), language));
+    }
+    return files;
+}
+
+std::vector<WordData> servedRows(const Language& language) {
+    const std::string text = readFile(sourcePath("content/" + language.servedList));
+    std::vector<WordData> rows(2000);
+    rows.resize(readWordsFile(text, poolRuleForLanguage(language.code), rows));
+    return rows;
+}
+
 class ContentFiles : public testing::TestWithParam<Language> {};
 
 TEST_P(ContentFiles, ShippedAndServedListsHoldTheSamePlayableLevels) {
@@ -125,7 +150,86 @@ TEST_P(ContentFiles, ShippedAndServedListsHoldTheSamePlayableLevels) {
     }
 }
 
+TEST_P(ContentFiles, EveryPictureIsSharpAndStandsOutFromItsBackground) {
+    const Language& language = GetParam();
+    const std::vector<WordData> rows = servedRows(language);
+    ASSERT_FALSE(rows.empty());
+    for (const std::string& file : pictureFilesOf(rows, language)) {
+        const std::string path = sourcePath("content/" + language.servedFolder + file);
+        const auto picture = stage::Image::decode(readFile(path), stage::ImageType::Jpeg, path);
+        ASSERT_TRUE(picture) << path << " does not decode as a JPEG";
+        EXPECT_EQ(picture->width(), kPicturePixels) << path;
+        EXPECT_EQ(picture->height(), kPicturePixels) << path;
+        const double contrast = measurePictureContrast(*picture).contrast;
+        EXPECT_GE(contrast, kContrastBound) << path << " fades into its background";
+    }
+}
+
+TEST_P(ContentFiles, ShippedPicturesAreTheServedOnes) {
+    const Language& language = GetParam();
+    const std::vector<WordData> rows = servedRows(language);
+    ASSERT_GE(rows.size(), static_cast<std::size_t>(language.shippedLevels));
+    const std::vector<WordData> shippedRows(rows.begin(), rows.begin() + language.shippedLevels);
+    for (const std::string& file : pictureFilesOf(shippedRows, language)) {
+        const std::string packaged = sourcePath("Resources/" + language.code + "/images/" + file);
+        EXPECT_TRUE(readFile(packaged) == readFile(sourcePath("content/" + language.servedFolder + file)))
+            << packaged << " differs from the served picture of that name";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(AllLanguages, ContentFiles, testing::ValuesIn(kLanguages),
                          [](const testing::TestParamInfo<Language>& info) { return info.param.code; });
+
+// One picture is one file's bytes, whichever language's folder holds it.
+TEST(ContentPictures, SameNameIsTheSameBytesInEveryFolder) {
+    std::map<std::string, std::pair<std::string, std::string>> firstSeen; // file -> folder, bytes
+    for (const Language& language : kLanguages) {
+        for (const std::string& file : pictureFilesOf(servedRows(language), language)) {
+            const std::string bytes = readFile(sourcePath("content/" + language.servedFolder + file));
+            const auto [seen, isNew] = firstSeen.try_emplace(file, language.servedFolder, bytes);
+            EXPECT_TRUE(isNew || seen->second.second == bytes)
+                << file << " differs between " << seen->second.first << " and " << language.servedFolder;
+        }
+    }
+    EXPECT_FALSE(firstSeen.empty());
+}
+
+/// A picture of the generator's shape: a flat background with a square figure in the middle.
+stage::Image squareOn(stage::Image::Pixel background, stage::Image::Pixel figure, int figureSide) {
+    stage::Image picture(kPicturePixels, kPicturePixels);
+    const int start = (kPicturePixels - figureSide) / 2;
+    for (int y = 0; y < kPicturePixels; ++y) {
+        for (int x = 0; x < kPicturePixels; ++x) {
+            const bool inFigure =
+                x >= start && x < start + figureSide && y >= start && y < start + figureSide;
+            picture.setPixel(x, y, inFigure ? figure : background);
+        }
+    }
+    return picture;
+}
+
+// The measure tells a figure that fades from one that stands out, so the bound means something.
+TEST(ContentPictures, ContrastTellsFadedFiguresFromClearOnes) {
+    const stage::Image::Pixel white{255, 255, 255, 255}, paleBlue{168, 216, 234, 255},
+        deepBlue{47, 93, 138, 255}, paleYellow{253, 226, 167, 255}, yellow{255, 200, 60, 255},
+        black{0, 0, 0, 255};
+    struct Case {
+        const char* name;
+        stage::Image picture;
+        bool standsOut;
+    };
+    const Case cases[] = {
+        {"white on pale blue", squareOn(paleBlue, white, 300), false},
+        {"white on deep blue", squareOn(deepBlue, white, 300), true},
+        {"yellow on pale yellow", squareOn(paleYellow, yellow, 300), false},
+        {"black on pale yellow", squareOn(paleYellow, black, 300), true},
+        {"a black speck on pale yellow", squareOn(paleYellow, black, 40), false},
+        {"white on white", squareOn(white, white, 300), false},
+    };
+    for (const Case& row : cases) {
+        const double contrast = measurePictureContrast(row.picture).contrast;
+        EXPECT_EQ(contrast >= kContrastBound, row.standsOut) << row.name << ": contrast " << contrast;
+    }
+}
 
 } // namespace

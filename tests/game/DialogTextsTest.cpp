@@ -3,8 +3,8 @@
 
 #include "TestPaths.h"
 
-#include <stage/Dictionary.h>
-#include <stage/FileUtils.h>
+#include <stage/io/Dictionary.h>
+#include <stage/io/FileUtils.h>
 
 #include <gtest/gtest.h>
 

@@ -9,11 +9,11 @@
 #include "GameLayer.h"
 #include "MainMenuLayer.h"
 
-#include <stage/FileUtils.h>
-#include <stage/Image.h>
-#include <stage/Label.h>
-#include <stage/RenderTarget.h>
-#include <stage/SharedStorage.h>
+#include <stage/io/FileUtils.h>
+#include <stage/io/Image.h>
+#include <stage/io/SharedStorage.h>
+#include <stage/nodes/Label.h>
+#include <stage/render/RenderTarget.h>
 
 #include <algorithm>
 #include <filesystem>

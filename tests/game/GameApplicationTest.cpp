@@ -5,16 +5,16 @@
 #include "SplashLayer.h"
 #include "TestPaths.h"
 
-#include <stage/Director.h>
-#include <stage/FileUtils.h>
-#include <stage/GraphicsView.h>
-#include <stage/Image.h>
-#include <stage/NotificationCenter.h>
-#include <stage/Scene.h>
-#include <stage/Sprite.h>
-#include <stage/StoreService.h>
-#include <stage/TestHost.h>
-#include <stage/Texture.h>
+#include <stage/core/NotificationCenter.h>
+#include <stage/io/FileUtils.h>
+#include <stage/io/Image.h>
+#include <stage/nodes/Sprite.h>
+#include <stage/render/Texture.h>
+#include <stage/scene/Director.h>
+#include <stage/scene/GraphicsView.h>
+#include <stage/scene/Scene.h>
+#include <stage/store/StoreService.h>
+#include <stage/testing/TestHost.h>
 
 #include <cstring>
 #include <gtest/gtest.h>

@@ -8,8 +8,8 @@
 #include "QVImageLayer.h"
 #include "TopBar.h"
 
-#include <stage/FileUtils.h>
-#include <stage/SoundEngine.h>
+#include <stage/io/FileUtils.h>
+#include <stage/sound/SoundEngine.h>
 
 #include <algorithm>
 #include <filesystem>

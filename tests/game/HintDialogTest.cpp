@@ -8,8 +8,8 @@
 #include "StoreDialogLayer.h"
 #include "TopBar.h"
 
-#include <stage/Director.h>
-#include <stage/Label.h>
+#include <stage/nodes/Label.h>
+#include <stage/scene/Director.h>
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 
 #include "PlayScreenFixture.h"
 
-#include <stage/Director.h>
-#include <stage/SoftwareRenderer.h>
+#include <stage/render/SoftwareRenderer.h>
+#include <stage/scene/Director.h>
 
 #include <memory>
 

@@ -6,10 +6,10 @@
 #include "MainMenuLayer.h"
 #include "ScreenFixture.h"
 
-#include <stage/ControlButton.h>
-#include <stage/FileUtils.h>
-#include <stage/MenuItemImage.h>
-#include <stage/TransitionFade.h>
+#include <stage/io/FileUtils.h>
+#include <stage/nodes/ControlButton.h>
+#include <stage/nodes/MenuItemImage.h>
+#include <stage/scene/TransitionFade.h>
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "MainMenuLayer.h"
 #include "TopBar.h"
 
-#include <stage/LayoutReader.h>
-#include <stage/MessageBox.h>
+#include <stage/layout/LayoutReader.h>
+#include <stage/platform/MessageBox.h>
 
 namespace {
 

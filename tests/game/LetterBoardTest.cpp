@@ -3,8 +3,8 @@
 
 #include "PlayScreenFixture.h"
 
-#include <stage/Director.h>
-#include <stage/MessageBox.h>
+#include <stage/platform/MessageBox.h>
+#include <stage/scene/Director.h>
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "MainMenuLayer.h"
 #include "PictureDownload.h"
 
-#include <stage/FileUtils.h>
-#include <stage/HttpClient.h>
-#include <stage/Label.h>
+#include <stage/io/FileUtils.h>
+#include <stage/net/HttpClient.h>
+#include <stage/nodes/Label.h>
 
 #include <algorithm>
 #include <chrono>

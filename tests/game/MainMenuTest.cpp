@@ -8,12 +8,12 @@
 #include "ImageLayer.h"
 #include "MainMenuLayer.h"
 
-#include <stage/ControlButton.h>
-#include <stage/FileUtils.h>
-#include <stage/Image.h>
-#include <stage/LayoutReader.h>
-#include <stage/Sprite.h>
-#include <stage/TransitionFade.h>
+#include <stage/io/FileUtils.h>
+#include <stage/io/Image.h>
+#include <stage/layout/LayoutReader.h>
+#include <stage/nodes/ControlButton.h>
+#include <stage/nodes/Sprite.h>
+#include <stage/scene/TransitionFade.h>
 
 #include <algorithm>
 #include <cstring>

@@ -8,9 +8,9 @@
 #include "LogCapture.h"
 #include "TestPaths.h"
 
-#include "stage/FileUtils.h"
-#include "stage/LayoutReader.h"
-#include "stage/TestHost.h"
+#include "stage/io/FileUtils.h"
+#include "stage/layout/LayoutReader.h"
+#include "stage/testing/TestHost.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 
 #include "GameLoaders.h"
 
-#include "stage/Director.h"
-#include "stage/FileUtils.h"
-#include "stage/Image.h"
-#include "stage/LayoutReader.h"
-#include "stage/Scene.h"
+#include "stage/io/FileUtils.h"
+#include "stage/io/Image.h"
+#include "stage/layout/LayoutReader.h"
+#include "stage/scene/Director.h"
+#include "stage/scene/Scene.h"
 
 #include <filesystem>
 

@@ -12,8 +12,8 @@
 #include "QVImageLayer.h"
 #include "TestPaths.h"
 
-#include "stage/RecordingSoundBackend.h"
-#include "stage/TestHost.h"
+#include "stage/testing/RecordingSoundBackend.h"
+#include "stage/testing/TestHost.h"
 
 #include <optional>
 #include <string>

@@ -3,8 +3,8 @@
 
 #include "PictureBoardFixture.h"
 
-#include "stage/Director.h"
-#include "stage/SoftwareRenderer.h"
+#include "stage/render/SoftwareRenderer.h"
+#include "stage/scene/Director.h"
 
 #include <gtest/gtest.h>
 #include <memory>

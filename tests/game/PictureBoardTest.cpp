@@ -8,7 +8,7 @@
 
 #include "LogCapture.h"
 
-#include "stage/Label.h"
+#include "stage/nodes/Label.h"
 
 #include <gtest/gtest.h>
 #include <sstream>

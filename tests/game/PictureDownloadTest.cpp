@@ -8,7 +8,7 @@
 #include "TestHttpServer.h"
 #include "TestPaths.h"
 
-#include <stage/FileUtils.h>
+#include <stage/io/FileUtils.h>
 
 #include <algorithm>
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "PlayScreenFixture.h"
 
-#include <stage/Director.h>
-#include <stage/FileUtils.h>
+#include <stage/io/FileUtils.h>
+#include <stage/scene/Director.h>
 
 #include <algorithm>
 #include <filesystem>

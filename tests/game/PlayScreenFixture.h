@@ -10,10 +10,10 @@
 #include "LetterLayer.h"
 #include "WinLayer.h"
 
-#include <stage/Label.h>
-#include <stage/RecordingSoundBackend.h>
-#include <stage/Scene.h>
-#include <stage/TestHost.h>
+#include <stage/nodes/Label.h>
+#include <stage/scene/Scene.h>
+#include <stage/testing/RecordingSoundBackend.h>
+#include <stage/testing/TestHost.h>
 
 #include <memory>
 #include <string>

@@ -4,8 +4,8 @@
 
 #include "PlayScreenFixture.h"
 
-#include <stage/Director.h>
-#include <stage/SoftwareRenderer.h>
+#include <stage/render/SoftwareRenderer.h>
+#include <stage/scene/Director.h>
 
 #include <cstdlib>
 #include <functional>

@@ -7,10 +7,10 @@
 #include "RateUsLayer.h"
 #include "TopBar.h"
 
-#include <stage/Director.h>
-#include <stage/Label.h>
-#include <stage/LayoutReader.h>
-#include <stage/NodeLoaderLibrary.h>
+#include <stage/layout/LayoutReader.h>
+#include <stage/layout/NodeLoaderLibrary.h>
+#include <stage/nodes/Label.h>
+#include <stage/scene/Director.h>
 
 namespace {
 

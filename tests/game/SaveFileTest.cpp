@@ -2,7 +2,7 @@
 #include "GameStateFixture.h"
 #include "PoolShuffle.h"
 
-#include "stage/SoundEngine.h"
+#include "stage/sound/SoundEngine.h"
 
 #include <array>
 #include <csignal>

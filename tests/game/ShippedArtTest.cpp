@@ -1,35 +1,59 @@
 // The shipped art kit as the game reads it: localisation tables, splash and menu pictures, UI images
 // in both content scales, the sound effects and the label font's coverage of every shipped text.
 
-#include "stage/Dictionary.h"
-#include "stage/FileUtils.h"
-#include "stage/Image.h"
+#include "stage/io/Dictionary.h"
+#include "stage/io/FileUtils.h"
+#include "stage/io/Image.h"
+#include "stage/nodes/Label.h"
 
 #include "TestPaths.h"
+#include "UpperCase.h"
 
 #include <SDL_ttf.h>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
 using testing_support::resourcesPath;
+using testing_support::sourcePath;
 
 const std::vector<std::string> kLanguages = {"ru", "us", "en", "au", "fr", "it", "de"};
 
 // Keys the game's code asks for by name, and the layout texts its screens localise.
 const std::vector<std::string> kKeys = {
-    "50_lvl_completed", "lvl_bonus", "if_u_like", "rate_us", "btn_rate", "$(Load failed)", "$(Loading)",
-    "$(Play)", "$(Hints)", "$(Remove letters)", "$(Remove letters text)", "$(Reveal letter)",
-    "$(Reveal letter text)", "$(Free coins)", "$(Free coins text)", "$(Get coins)", "$(Coin store)",
-    "$(Ask friends)", "$(Ask friends text)", "$(Well done)", "$(Score)", "$(Coins)", "$(Collect)",
+    "50_lvl_completed",
+    "lvl_bonus",
+    "if_u_like",
+    "rate_us",
+    "btn_rate",
+    "$(Load failed)",
+    "$(Loading)",
+    "$(Play)",
+    "$(Hints)",
+    "$(Remove letters)",
+    "$(Remove letters text)",
+    "$(Reveal letter)",
+    "$(Reveal letter text)",
+    "$(Free coins)",
+    "$(Free coins text)",
+    "$(Get coins)",
+    "$(Coin store)",
+    "$(Ask friends)",
+    "$(Ask friends text)",
+    "$(Well done)",
+    "$(Score)",
+    "$(Coins)",
+    "$(Collect)",
 };
 
-const std::vector<std::string> kSounds = {"click", "game",  "right", "wrong", "hint",  "set",   "erase",
-                                          "empty", "win",   "star1", "star2", "star3", "star4", "sticker"};
+const std::vector<std::string> kSounds = {"click", "game", "right", "wrong", "hint",  "set",   "erase",
+                                          "empty", "win",  "star1", "star2", "star3", "star4", "sticker"};
 
 constexpr int kMenuPictureCount = 4;
 
@@ -72,24 +96,51 @@ TEST(ShippedArt, TablesAreInTheirLanguage) {
         std::string language, key, text;
     };
     const std::vector<Row> rows = {
-        {"ru", "btn_rate", "Оценить"},          {"en", "btn_rate", "Rate"},
-        {"fr", "$(Play)", "JOUER"},             {"it", "$(Play)", "GIOCA"},
-        {"de", "$(Play)", "SPIELEN"},           {"us", "50_lvl_completed", "Level 50 completed!"},
-        {"au", "rate_us", "please rate us!"},   {"de", "50_lvl_completed", "Level 50 geschafft!"},
+        {"ru", "btn_rate", "Оценить"},        {"en", "btn_rate", "Rate"},
+        {"fr", "$(Play)", "JOUER"},           {"it", "$(Play)", "GIOCA"},
+        {"de", "$(Play)", "SPIELEN"},         {"us", "50_lvl_completed", "Level 50 completed!"},
+        {"au", "rate_us", "please rate us!"}, {"de", "50_lvl_completed", "Level 50 geschafft!"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(tableFor(row.language).text(row.key), row.text) << row.language << " " << row.key;
 }
 
+std::string fileText(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+/// A word list as read and as the game shows it, upper-cased by its language's rule.
+std::string wordsAsShown(std::string words, bool russian) {
+    std::string shown = words;
+    russian ? toUpperCase(shown.data(), shown.size()) : toUpperCaseC(shown.data(), shown.size());
+    return words + shown;
+}
+
+/// Every language table whole, and every word list that ships or is served.
+std::string everyShippedText() {
+    std::string everything = "0123456789+-$.,:;!?%…";
+    for (const auto& language : kLanguages) {
+        everything += fileText(resourcesPath() + language + "/local.xml");
+        everything += wordsAsShown(fileText(resourcesPath() + language + "/wordsUTF8.txt"), language == "ru");
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sourcePath("content"))) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() == ".txt" && name.starts_with("images"))
+            everything += wordsAsShown(fileText(entry.path()), name == "images_rus.txt");
+    }
+    return everything;
+}
+
 TEST(ShippedArt, LabelFontDrawsEveryShippedText) {
     ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
-    TTF_Font* font = TTF_OpenFont((resourcesPath() + "fonts/Comfortaa-Bold.ttf").c_str(), 20);
+    TTF_Font* font = TTF_OpenFont((resourcesPath() + stage::Label::kDefaultFontFile).c_str(), 20);
     ASSERT_NE(font, nullptr) << TTF_GetError();
-    std::string everything = "0123456789+$.,:!?%ÉÀÈÙÂÊÎÔÛËÏÜÖÄÇßÑАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ";
-    for (const auto& language : kLanguages)
-        for (const auto& key : kKeys) everything += tableFor(language).text(key).value_or("");
-    for (char32_t point : codePoints(everything))
-        EXPECT_TRUE(TTF_GlyphIsProvided32(font, point)) << "no glyph for U+" << std::hex << std::uint32_t(point);
+    std::set<char32_t> missing;
+    for (char32_t point : codePoints(everyShippedText()))
+        if (point >= 0x20 && !TTF_GlyphIsProvided32(font, point)) missing.insert(point);
+    for (char32_t point : missing)
+        ADD_FAILURE() << "no glyph for U+" << std::hex << std::uint32_t(point);
     TTF_CloseFont(font);
     TTF_Quit();
 }
@@ -107,7 +158,8 @@ TEST(ShippedArt, SplashPicturesFitTheirContentScale) {
 TEST(ShippedArt, EveryLanguageHasItsSquareMenuPictures) {
     for (const auto& language : kLanguages)
         for (int number = 1; number <= kMenuPictureCount; ++number) {
-            const std::string path = resourcesPath() + language + "/MainMenuImage" + std::to_string(number) + ".jpg";
+            const std::string path =
+                resourcesPath() + language + "/MainMenuImage" + std::to_string(number) + ".jpg";
             const auto picture = stage::Image::fromFile(path);
             ASSERT_TRUE(picture) << path;
             EXPECT_EQ(picture->width(), picture->height()) << path;
@@ -133,7 +185,8 @@ TEST(ShippedArt, EveryInterfaceImageHasATwiceAsLargeTwin) {
 
 TEST(ShippedArt, EverySoundEffectIsAnMp3) {
     for (const auto& name : kSounds) {
-        const auto bytes = stage::FileUtils::shared().readWholeFile(resourcesPath() + "sounds/" + name + ".mp3");
+        const auto bytes =
+            stage::FileUtils::shared().readWholeFile(resourcesPath() + "sounds/" + name + ".mp3");
         ASSERT_TRUE(bytes) << name;
         ASSERT_GT(bytes->size(), 400u) << name;
         const bool tagged = bytes->starts_with("ID3");

@@ -7,9 +7,9 @@
 #include "MainMenuLayer.h"
 #include "SplashLayer.h"
 
-#include <stage/FileUtils.h>
-#include <stage/HttpClient.h>
-#include <stage/TransitionFade.h>
+#include <stage/io/FileUtils.h>
+#include <stage/net/HttpClient.h>
+#include <stage/scene/TransitionFade.h>
 
 #include <cstring>
 #include <fstream>

@@ -8,9 +8,9 @@
 #include "StoreDialogLayer.h"
 #include "TopBar.h"
 
-#include <stage/Director.h>
-#include <stage/Label.h>
-#include <stage/StoreService.h>
+#include <stage/nodes/Label.h>
+#include <stage/scene/Director.h>
+#include <stage/store/StoreService.h>
 
 #include <thread>
 

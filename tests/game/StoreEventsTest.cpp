@@ -4,9 +4,9 @@
 #include "LogCapture.h"
 #include "StoreDialogLayer.h"
 
-#include <stage/Log.h>
-#include <stage/MainThreadQueue.h>
-#include <stage/StoreService.h>
+#include <stage/core/Log.h>
+#include <stage/core/MainThreadQueue.h>
+#include <stage/store/StoreService.h>
 
 #include <gtest/gtest.h>
 #include <thread>

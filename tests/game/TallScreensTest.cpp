@@ -15,11 +15,11 @@
 #include "StoreDialogLayer.h"
 #include "WinLayer.h"
 
-#include <stage/ControlButton.h>
-#include <stage/GraphicsView.h>
-#include <stage/Label.h>
-#include <stage/MenuItemImage.h>
-#include <stage/RecordingSoundBackend.h>
+#include <stage/nodes/ControlButton.h>
+#include <stage/nodes/Label.h>
+#include <stage/nodes/MenuItemImage.h>
+#include <stage/scene/GraphicsView.h>
+#include <stage/testing/RecordingSoundBackend.h>
 
 #include <gtest/gtest.h>
 

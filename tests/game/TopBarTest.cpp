@@ -7,11 +7,11 @@
 #include "MainMenuLayer.h"
 #include "TopBar.h"
 
-#include <stage/Director.h>
-#include <stage/Label.h>
-#include <stage/RenderTarget.h>
-#include <stage/Sprite.h>
-#include <stage/Texture.h>
+#include <stage/nodes/Label.h>
+#include <stage/nodes/Sprite.h>
+#include <stage/render/RenderTarget.h>
+#include <stage/render/Texture.h>
+#include <stage/scene/Director.h>
 
 #include <algorithm>
 

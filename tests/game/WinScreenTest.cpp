@@ -5,8 +5,8 @@
 
 #include "LoadLayer.h"
 
-#include <stage/FileUtils.h>
-#include <stage/MessageBox.h>
+#include <stage/io/FileUtils.h>
+#include <stage/platform/MessageBox.h>
 
 #include <cstring>
 #include <fstream>

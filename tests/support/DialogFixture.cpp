@@ -4,8 +4,8 @@
 #include "GameLayer.h"
 #include "RateUsLayer.h"
 
-#include <stage/MainThreadQueue.h>
-#include <stage/StoreService.h>
+#include <stage/core/MainThreadQueue.h>
+#include <stage/store/StoreService.h>
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 #include "EventHandler.h"
 
-#include <stage/ControlButton.h>
+#include <stage/nodes/ControlButton.h>
 
 #include <initializer_list>
 

@@ -8,7 +8,7 @@
 //   ... game code ...
 //   EXPECT_EQ(store->calls, ...);
 
-#include <stage/StoreService.h>
+#include <stage/store/StoreService.h>
 
 #include <map>
 #include <string>

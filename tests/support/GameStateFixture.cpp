@@ -3,9 +3,9 @@
 #include "ClosedPort.h"
 #include "LoadLayer.h"
 
-#include "stage/FileUtils.h"
-#include "stage/Settings.h"
-#include "stage/SoundEngine.h"
+#include "stage/io/FileUtils.h"
+#include "stage/io/Settings.h"
+#include "stage/sound/SoundEngine.h"
 
 #include <cstring>
 #include <fstream>

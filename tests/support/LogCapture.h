@@ -2,7 +2,7 @@
 // Catches the platform log for as long as it lives, so a test can assert on exactly the lines that
 // were written (and keep them off stderr). Restores the previous sink when it goes.
 
-#include "stage/Log.h"
+#include "stage/core/Log.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "MainThreadPump.h"
 
-#include "stage/MainThreadQueue.h"
+#include "stage/core/MainThreadQueue.h"
 
 #include <thread>
 

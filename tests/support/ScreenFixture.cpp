@@ -9,14 +9,14 @@
 #include "PictureLocation.h"
 #include "SplashLayer.h"
 
-#include <stage/AnimationManager.h>
-#include <stage/FileUtils.h>
-#include <stage/HttpClient.h>
-#include <stage/Image.h>
-#include <stage/MessageBox.h>
-#include <stage/RenderTarget.h>
-#include <stage/SoftwareRenderer.h>
-#include <stage/StoreService.h>
+#include <stage/io/FileUtils.h>
+#include <stage/io/Image.h>
+#include <stage/layout/AnimationManager.h>
+#include <stage/net/HttpClient.h>
+#include <stage/platform/MessageBox.h>
+#include <stage/render/RenderTarget.h>
+#include <stage/render/SoftwareRenderer.h>
+#include <stage/store/StoreService.h>
 
 #include <gtest/gtest.h>
 

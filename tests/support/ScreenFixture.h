@@ -6,11 +6,11 @@
 #include "FakeStoreBackend.h"
 #include "GameStateFixture.h"
 
-#include <stage/Director.h>
-#include <stage/Image.h>
-#include <stage/RecordingSoundBackend.h>
-#include <stage/Scene.h>
-#include <stage/TestHost.h>
+#include <stage/io/Image.h>
+#include <stage/scene/Director.h>
+#include <stage/scene/Scene.h>
+#include <stage/testing/RecordingSoundBackend.h>
+#include <stage/testing/TestHost.h>
 
 #include <optional>
 #include <string>

@@ -5,7 +5,7 @@
 #include "GameLayer.h"
 #include "MainMenuLayer.h"
 
-#include <stage/SharedStorage.h>
+#include <stage/io/SharedStorage.h>
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 namespace testing_support {
 
 inline std::string labelFontPath() {
-    for (const std::string& candidate : {resourcesPath() + "fonts/Comfortaa-Bold.ttf",
+    for (const std::string& candidate : {resourcesPath() + "fonts/Nunito-ExtraBold.ttf",
                                          std::string("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")}) {
         if (std::filesystem::exists(candidate)) return candidate;
     }

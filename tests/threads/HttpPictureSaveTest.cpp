@@ -7,8 +7,8 @@
 #include "TestHttpServer.h"
 #include "TestPaths.h"
 
-#include <stage/FileUtils.h>
-#include <stage/HttpClient.h>
+#include <stage/io/FileUtils.h>
+#include <stage/net/HttpClient.h>
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -5,13 +5,13 @@
 #include "EventHandler.h"
 #include "GameManager.h"
 
-#include <stage/CompositeActions.h>
-#include <stage/Director.h>
-#include <stage/IntervalActions.h>
-#include <stage/Node.h>
-#include <stage/Scene.h>
-#include <stage/StoreService.h>
-#include <stage/TestHost.h>
+#include <stage/actions/CompositeActions.h>
+#include <stage/actions/IntervalActions.h>
+#include <stage/scene/Director.h>
+#include <stage/scene/Node.h>
+#include <stage/scene/Scene.h>
+#include <stage/store/StoreService.h>
+#include <stage/testing/TestHost.h>
 
 #include <atomic>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Regenerates every language's word list and pictures (Resources/<lang>/ and content/).
+# Regenerates every language's word list (Resources/<lang>/ and content/), then its pictures.
 # Arguments are passed to the generator: --review prints the levels instead of writing them.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -8,3 +8,4 @@ cd "$(dirname "$0")"
 command -v npm >/dev/null || ../../scripts/install-deps.sh nodejs npm
 [ -d node_modules ] || npm ci --no-audit --no-fund
 node generate.mjs "$@"
+[[ " $* " == *" --review "* ]] || ../../scripts/content-pictures.sh

@@ -1,12 +1,18 @@
-// Builds the levels of every language: the words files and the pictures, shipped and served.
+// Builds the levels of every language: the words files, shipped and served, and their pictures.
 //
-//   node generate.mjs            writes Resources/<lang>/ and content/
+//   node generate.mjs            writes the word lists in Resources/<lang>/ and content/
 //   node generate.mjs --review   prints every level (word, pool, English picture names), writes nothing
+//   node generate.mjs --pictures-only OUT --renders DIR
+//                                renders the pictures the committed word lists name into DIR (once per
+//                                picture) and lays out their folders under OUT as in the repository
+//
+// The pictures are generated output, never committed: scripts/content-pictures.sh runs the pictures-only
+// mode and keeps its results outside the clone.
 //
 // Levels come from data/groups.txt (hand-made, in order of difficulty) followed by levels found in the
 // CLDR keywords; data/dropped-<lang>.txt lists found words that were weak on review.
 
-import { copyFileSync, existsSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { loadCatalogue, loadKeywords } from './lib/emoji.mjs';
@@ -14,13 +20,13 @@ import { handGroupsFor, readGroups } from './lib/groups.mjs';
 import { LANGUAGES } from './lib/languages.mjs';
 import { gameWord, lettersField } from './lib/letters.mjs';
 import { buildLevels, indexWords } from './lib/levels.mjs';
+import { layOutFolders, pictureFolders } from './lib/pictureFolders.mjs';
 import { renderAll } from './lib/pictures.mjs';
 import { letterWeights, makePool, wordsByLength } from './lib/pool.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const repository = join(here, '..', '..');
 const dataFolder = join(here, 'data');
-const cacheFolder = join(here, '.cache', 'pictures');
 
 function readWordList(path, lang) {
     if (!existsSync(path)) return new Set();
@@ -69,16 +75,6 @@ function wordsFileText(levels, language) {
         .join('');
 }
 
-/** Makes `folder` hold exactly the given pictures (other JPEGs in it are removed). */
-function fillPictureFolder(folder, levels, picturePaths) {
-    mkdirSync(folder, { recursive: true });
-    const wanted = new Set(levels.flatMap((level) => level.pictures.map((emoji) => emoji.icon)));
-    for (const file of readdirSync(folder)) {
-        if (file.endsWith('.jpg') && !wanted.has(file.slice(0, -'.jpg'.length))) rmSync(join(folder, file));
-    }
-    for (const icon of wanted) copyFileSync(picturePaths.get(icon), join(folder, `${icon}.jpg`));
-}
-
 function printReview(code, levels) {
     console.log(`== ${code}: ${levels.length} levels`);
     levels.forEach((level, position) => {
@@ -87,7 +83,7 @@ function printReview(code, levels) {
     });
 }
 
-async function writeLanguage(language, levels, picturePaths) {
+function writeLanguage(language, levels) {
     const text = wordsFileText(levels, language);
     const served = join(repository, 'content', language.list);
     mkdirSync(dirname(served), { recursive: true });
@@ -95,11 +91,27 @@ async function writeLanguage(language, levels, picturePaths) {
     const shipped = join(repository, 'Resources', language.code);
     mkdirSync(shipped, { recursive: true });
     writeFileSync(join(shipped, 'wordsUTF8.txt'), text);
-    fillPictureFolder(join(repository, 'content', language.pictures), levels, picturePaths);
-    fillPictureFolder(join(shipped, 'images'), levels.slice(0, language.shippedLevels), picturePaths);
+}
+
+function optionValue(name) {
+    const at = process.argv.indexOf(name);
+    const value = at < 0 ? undefined : process.argv[at + 1];
+    if (!value) throw new Error(`${name} needs a folder`);
+    return value;
+}
+
+async function makePictures() {
+    const out = optionValue('--pictures-only');
+    const renders = optionValue('--renders');
+    const folders = pictureFolders(repository);
+    const icons = new Set(folders.flatMap((entry) => [...entry.icons]));
+    const picturePaths = await renderAll(icons, renders);
+    layOutFolders(folders, picturePaths, out);
+    console.log(`${icons.size} pictures in ${folders.length} folders`);
 }
 
 async function main() {
+    if (process.argv.includes('--pictures-only')) return makePictures();
     const review = process.argv.includes('--review');
     const catalogue = loadCatalogue();
     const catalogueByLabel = new Map(catalogue.map((emoji) => [emoji.label, emoji]));
@@ -117,11 +129,9 @@ async function main() {
         return;
     }
 
-    const icons = new Set([...levelsByCode.values()].flat().flatMap((level) => level.pictures.map((e) => e.icon)));
-    const picturePaths = await renderAll(icons, cacheFolder);
     for (const language of LANGUAGES) {
         const levels = levelsByCode.get(language.code);
-        await writeLanguage(language, levels, picturePaths);
+        writeLanguage(language, levels);
         console.log(`${language.code}: ${levels.length} levels`);
     }
 }

@@ -4,14 +4,14 @@
 #include "PreviewOptions.h"
 #include "StandInClasses.h"
 
-#include "stage/Dictionary.h"
-#include "stage/Director.h"
-#include "stage/FileUtils.h"
-#include "stage/GraphicsView.h"
-#include "stage/Label.h"
-#include "stage/LayoutReader.h"
-#include "stage/Scene.h"
-#include "stage/SoftwareRenderer.h"
+#include "stage/io/Dictionary.h"
+#include "stage/io/FileUtils.h"
+#include "stage/layout/LayoutReader.h"
+#include "stage/nodes/Label.h"
+#include "stage/render/SoftwareRenderer.h"
+#include "stage/scene/Director.h"
+#include "stage/scene/GraphicsView.h"
+#include "stage/scene/Scene.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "StandInClasses.h"
 
-#include "stage/FileUtils.h"
+#include "stage/io/FileUtils.h"
 
 #include <nlohmann/json.hpp>
 #include <set>

@@ -3,7 +3,7 @@
 // previewer shows their nodes as plain layers, with every property the file gives them, so a screen can
 // be looked at without the game's behaviour running.
 
-#include "stage/NodeLoaderLibrary.h"
+#include "stage/layout/NodeLoaderLibrary.h"
 
 #include <string>
 

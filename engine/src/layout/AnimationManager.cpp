@@ -1,8 +1,8 @@
-#include "stage/AnimationManager.h"
+#include "stage/layout/AnimationManager.h"
 
 #include "layout/TimelineActions.h"
-#include "stage/Log.h"
-#include "stage/Node.h"
+#include "stage/core/Log.h"
+#include "stage/scene/Node.h"
 
 #include <algorithm>
 #include <cassert>

@@ -2,8 +2,8 @@
 
 #include "layout/LayoutDocument.h"
 #include "layout/NodeProperties.h"
-#include "stage/FileUtils.h"
-#include "stage/Integer.h"
+#include "stage/core/Integer.h"
+#include "stage/io/FileUtils.h"
 
 #include <algorithm>
 #include <map>

@@ -3,10 +3,10 @@
 // sub-layouts as documents of their own. Bindings are only collected here (see PendingBindings).
 
 #include "layout/PendingBindings.h"
-#include "stage/AnimationManager.h"
-#include "stage/Geometry.h"
-#include "stage/Node.h"
-#include "stage/NodeLoaderLibrary.h"
+#include "stage/core/Geometry.h"
+#include "stage/layout/AnimationManager.h"
+#include "stage/layout/NodeLoaderLibrary.h"
+#include "stage/scene/Node.h"
 
 #include <stdexcept>
 #include <string>

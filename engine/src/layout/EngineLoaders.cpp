@@ -1,15 +1,15 @@
 #include "layout/EngineLoaders.h"
 
 #include "layout/NodeProperties.h"
-#include "stage/ColorLayer.h"
-#include "stage/ControlButton.h"
-#include "stage/Director.h"
-#include "stage/Label.h"
-#include "stage/Menu.h"
-#include "stage/MenuItemImage.h"
-#include "stage/ParticleEmitter.h"
-#include "stage/Sprite.h"
-#include "stage/TextureCache.h"
+#include "stage/nodes/ColorLayer.h"
+#include "stage/nodes/ControlButton.h"
+#include "stage/nodes/Label.h"
+#include "stage/nodes/Menu.h"
+#include "stage/nodes/MenuItemImage.h"
+#include "stage/nodes/ParticleEmitter.h"
+#include "stage/nodes/Sprite.h"
+#include "stage/render/TextureCache.h"
+#include "stage/scene/FrameContext.h"
 
 #include <algorithm>
 #include <cassert>
@@ -95,7 +95,7 @@ void SpriteLoader::applyProperties(Node& node, NodeProperties& properties) const
     auto& sprite = as<Sprite>(node);
     const std::string file = properties.fields().requiredString("file");
     sprite.setTexture(
-        TextureCache::shared().textureForFile(file, Director::shared().contentScaleFactor()).get());
+        TextureCache::shared().textureForFile(file, FrameContext::shared().contentScaleFactor()).get());
     NodeLoader::applyProperties(node, properties);
 }
 

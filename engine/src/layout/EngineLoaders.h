@@ -2,7 +2,7 @@
 // The loaders of the engine's visual node types; `NodeLoaderLibrary::withEngineLoaders` registers
 // them. Their properties are listed in FORMAT.md.
 
-#include "stage/NodeLoader.h"
+#include "stage/layout/NodeLoader.h"
 
 namespace stage::layout {
 

@@ -5,7 +5,7 @@
 // A failed read throws `LayoutFault`; the reader catches it at the top and turns it into its one
 // error line. Nothing outside the layout reader sees the exception.
 
-#include "stage/Geometry.h"
+#include "stage/core/Geometry.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "stage/LayoutBinding.h"
+#include "stage/layout/LayoutBinding.h"
 
 namespace stage {
 

@@ -1,6 +1,6 @@
 #include "layout/LayoutDocument.h"
 
-#include "TimeTolerance.h"
+#include "core/TimeTolerance.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // properties stay JSON here; each class's loader reads and checks its own (see FORMAT.md).
 
 #include "layout/FieldReader.h"
-#include "stage/Timeline.h"
+#include "stage/layout/Timeline.h"
 
 #include <nlohmann/json.hpp>
 

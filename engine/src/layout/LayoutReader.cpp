@@ -1,9 +1,9 @@
-#include "stage/LayoutReader.h"
+#include "stage/layout/LayoutReader.h"
 
 #include "layout/DocumentBuilder.h"
-#include "stage/Director.h"
-#include "stage/FileUtils.h"
-#include "stage/Log.h"
+#include "stage/core/Log.h"
+#include "stage/io/FileUtils.h"
+#include "stage/scene/FrameContext.h"
 
 namespace stage {
 
@@ -30,7 +30,7 @@ LayoutRead LayoutReader::readFile(const std::string& path) {
 LayoutRead LayoutReader::readText(std::string_view text, const std::string& name) {
     layout::ReadContext context{library_, options_.owner, {}, {}, {name}};
     const Size container =
-        options_.containerSize == Size() ? Director::shared().winSize() : options_.containerSize;
+        options_.containerSize == Size() ? FrameContext::shared().winSize() : options_.containerSize;
     layout::BuiltDocument built;
     try {
         built = layout::buildDocument(text, name, container, context);

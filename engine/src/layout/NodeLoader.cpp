@@ -1,8 +1,8 @@
-#include "stage/NodeLoader.h"
+#include "stage/layout/NodeLoader.h"
 
 #include "layout/NodeProperties.h"
-#include "stage/Layer.h"
-#include "stage/Node.h"
+#include "stage/scene/Layer.h"
+#include "stage/scene/Node.h"
 
 #include <cassert>
 

@@ -1,4 +1,4 @@
-#include "stage/NodeLoaderLibrary.h"
+#include "stage/layout/NodeLoaderLibrary.h"
 
 #include "layout/EngineLoaders.h"
 

@@ -6,7 +6,7 @@
 #include "layout/FieldReader.h"
 #include "layout/LayoutDocument.h"
 #include "layout/PendingBindings.h"
-#include "stage/Geometry.h"
+#include "stage/core/Geometry.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "layout/PendingBindings.h"
 
-#include "stage/Log.h"
-#include "stage/Ref.h"
+#include "stage/core/Log.h"
+#include "stage/core/Ref.h"
 
 namespace stage::layout {
 

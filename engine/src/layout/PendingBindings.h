@@ -3,7 +3,7 @@
 // order: members first, then selectors and timeline callbacks. A failed read drops them unasked, so
 // no game object ever holds a node of a tree that was thrown away.
 
-#include "stage/LayoutBinding.h"
+#include "stage/layout/LayoutBinding.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "stage/Timeline.h"
+#include "stage/layout/Timeline.h"
 
-#include "stage/Node.h"
+#include "stage/scene/Node.h"
 
 #include <algorithm>
 #include <cassert>

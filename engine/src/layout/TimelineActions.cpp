@@ -1,6 +1,6 @@
 #include "layout/TimelineActions.h"
 
-#include "stage/Node.h"
+#include "stage/scene/Node.h"
 
 #include <utility>
 

@@ -4,8 +4,8 @@
 // A timeline that follows another starts as far into itself as the other ran past its end, so a loop
 // keeps its pace instead of losing up to a frame on every run.
 
-#include "stage/Action.h"
-#include "stage/Timeline.h"
+#include "stage/layout/Timeline.h"
+#include "stage/scene/Action.h"
 
 #include <functional>
 #include <vector>

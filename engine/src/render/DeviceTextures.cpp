@@ -1,7 +1,7 @@
 #include "render/DeviceTextures.h"
 
-#include "stage/Log.h"
-#include "stage/Texture.h"
+#include "stage/core/Log.h"
+#include "stage/render/Texture.h"
 
 #include <SDL2/SDL.h>
 #include <algorithm>

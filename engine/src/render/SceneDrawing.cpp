@@ -1,6 +1,6 @@
 #include "render/SceneDrawing.h"
 
-#include "stage/TransitionFade.h"
+#include "stage/scene/TransitionFade.h"
 
 namespace stage::render {
 

@@ -2,8 +2,8 @@
 // Shared by the frame renderer and the screen capture: how design points land on a buffer, and how a
 // scene or a fade is drawn.
 
-#include "stage/DrawContext.h"
-#include "stage/Geometry.h"
+#include "stage/core/Geometry.h"
+#include "stage/render/DrawContext.h"
 
 namespace stage {
 class Node;

@@ -1,7 +1,7 @@
 #include "render/TextRaster.h"
 
-#include "Utf8.h"
-#include "stage/Log.h"
+#include "core/Utf8.h"
+#include "stage/core/Log.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>

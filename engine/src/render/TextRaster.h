@@ -10,7 +10,7 @@
 //
 // Threading: main thread only.
 
-#include "stage/TextAlignment.h"
+#include "stage/render/TextAlignment.h"
 
 #include <string>
 

@@ -6,10 +6,10 @@
 #include "RendererEntry.h"
 #include "TestJvm.h"
 
-#include <stage/JniSupport.h>
-#include <stage/Log.h>
-#include <stage/StoreService.h>
-#include <stage/TestHost.h>
+#include <stage/core/Log.h>
+#include <stage/platform/JniSupport.h>
+#include <stage/store/StoreService.h>
+#include <stage/testing/TestHost.h>
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -4,10 +4,10 @@
 #include "TestJvm.h"
 #include "TestPaths.h"
 
-#include <stage/FileUtils.h>
-#include <stage/Log.h>
-#include <stage/MainThreadQueue.h>
-#include <stage/StoreService.h>
+#include <stage/core/Log.h>
+#include <stage/core/MainThreadQueue.h>
+#include <stage/io/FileUtils.h>
+#include <stage/store/StoreService.h>
 
 #include <filesystem>
 #include <fstream>

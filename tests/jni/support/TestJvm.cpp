@@ -1,6 +1,6 @@
 #include "TestJvm.h"
 
-#include <stage/JniSupport.h>
+#include <stage/platform/JniSupport.h>
 
 #include <cstdlib>
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@ screens engineers one way to place them (the positions below are the ones README
 from .render import RESOURCES, run
 
 UI = RESOURCES / "ui"
-FONT = RESOURCES / "fonts" / "Comfortaa-Bold.ttf"
+FONT = RESOURCES / "fonts" / "Nunito-ExtraBold.ttf"
 SCALE = 2
 
 

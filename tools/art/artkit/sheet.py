@@ -51,4 +51,4 @@ def _row(line, columns_px):
 
 
 def _font():
-    return str(pathlib.Path(__file__).resolve().parents[3] / "Resources" / "fonts" / "Comfortaa-Bold.ttf")
+    return str(pathlib.Path(__file__).resolve().parents[3] / "Resources" / "fonts" / "Nunito-ExtraBold.ttf")

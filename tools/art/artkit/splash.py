@@ -1,5 +1,7 @@
 """The splash pictures "Default.png" (320 x 480) and "Default@2x.png" (640 x 960)."""
 
+import sys
+
 from . import illustrations
 from . import palette as P
 from .palette import lighter
@@ -9,6 +11,13 @@ from .ui_screens import logo
 from .icons import place, sparkle
 
 WIDTH, HEIGHT = 320, 480
+# What every phone shows of the picture, from 4:3 (exact fit) to 9:21 (no border, sides cut off): the
+# middle 206 points of the width and 448 of the height. The logo and the pictures stay inside it.
+SAFE_LEFT, SAFE_RIGHT = 57, 263
+SAFE_TOP, SAFE_BOTTOM = 16, 464
+LOGO_TILE = 40
+LOGO_ROWS = 2  # "LEXI" over "VIEW"
+LOGO_PER_ROW = 4
 
 
 def _picture_grid(d, cx, cy, card, gap):
@@ -33,15 +42,20 @@ def draw(d):
     d.add(rect(0, 0, WIDTH, HEIGHT, 0, fill=d.radial([(0, P.SUN), (0.55, P.ORANGE), (1, P.ORANGE_DARK)],
                                                        cx=0.5, cy=0.42, r=0.85)))
     d.add(sunburst(WIDTH / 2, HEIGHT * 0.42, 560, 20, P.WHITE, opacity=0.13))
-    _picture_grid(d, WIDTH / 2, 190, 92, 12)
+    _picture_grid(d, WIDTH / 2, 170, 80, 10)
     d.add(group([logo_layer(d)], filter=d.shadow(dy=3, blur=2, opacity=0.35)))
-    for x, y, size in [(44, 86, 18), (282, 118, 14), (36, 318, 12), (286, 300, 20), (160, 420, 10)]:
+    for x, y, size in [(72, 70, 16), (250, 96, 12), (70, 296, 12), (252, 284, 18), (160, 432, 10)]:
         d.add(place(sparkle(), x, y, size, opacity=0.9))
 
 
 def logo_layer(d):
+    """The name on two rows of tiles, so that it fits the narrowest phone's width."""
     layer = Collector(d)
-    logo(layer, WIDTH / 2, 350, 34)
+    widest = LOGO_PER_ROW * LOGO_TILE * 1.08 + LOGO_TILE * 0.25  # the gaps and the tilted corners
+    if widest > SAFE_RIGHT - SAFE_LEFT:
+        sys.exit(f"splash: the logo is {widest:.0f} points wide, the safe width {SAFE_RIGHT - SAFE_LEFT}")
+    for row in range(LOGO_ROWS):
+        logo(layer, WIDTH / 2, 322 + row * LOGO_TILE * 1.2, LOGO_TILE, row * LOGO_PER_ROW, LOGO_PER_ROW)
     return "".join(layer.parts)
 
 

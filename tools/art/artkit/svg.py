@@ -3,7 +3,7 @@
 import math
 from xml.sax.saxutils import escape
 
-FONT_FAMILY = "Comfortaa"  # the shipped label font, Resources/fonts/Comfortaa-Bold.ttf
+FONT_FAMILY = "Nunito"  # the shipped label font, Resources/fonts/Nunito-ExtraBold.ttf
 
 
 class Drawing:
@@ -116,7 +116,7 @@ def group(children, **style):
     return f'<g{attrs(**style)}>{"".join(children)}</g>'
 
 
-def text(x, y, content, size, fill, anchor="middle", weight="bold", **style):
+def text(x, y, content, size, fill, anchor="middle", weight="800", **style):
     """Text whose baseline sits at y; central_y() gives the baseline that centres capitals on a point."""
     return (
         f'<text x="{x:.2f}" y="{y:.2f}" font-family="{FONT_FAMILY}" font-weight="{weight}" '
@@ -125,8 +125,8 @@ def text(x, y, content, size, fill, anchor="middle", weight="bold", **style):
 
 
 def central_y(centre_y, size):
-    """Baseline that puts the middle of a capital letter on centre_y (Comfortaa's cap height is ~0.78 em)."""
-    return centre_y + size * 0.39
+    """Baseline that puts the middle of a capital letter on centre_y (Nunito's cap height is ~0.71 em)."""
+    return centre_y + size * 0.355
 
 
 def star_points(cx, cy, outer, inner, tips=5, turn=-90):

@@ -14,15 +14,16 @@ LOGO_EDGES = [P.ORANGE_DARK, P.GREEN_DARK, P.BLUE_DARK, P.PURPLE_DARK, P.CORAL_D
               P.ORANGE_DARK]
 
 
-def logo(d, cx, cy, tile):
-    """The game's name spelled on tilted letter tiles, as the player builds words."""
-    letters = "LEXIVIEW"
+def logo(d, cx, cy, tile, first=0, count=8):
+    """The game's name spelled on tilted letter tiles, as the player builds words; `first` and `count`
+    pick a part of it (one row of a name set on two)."""
+    letters = "LEXIVIEW"[first:first + count]
     gap = tile * 0.08
     total = len(letters) * tile + (len(letters) - 1) * gap
     x = cx - total / 2
     tilts = [-7, 4, -3, 6, -5, 3, -6, 5]
     lifts = [0.0, -0.08, 0.04, -0.05, 0.06, -0.04, 0.03, -0.07]
-    for i, letter in enumerate(letters):
+    for i, letter in enumerate(letters, start=first):
         piece = _logo_tile(letter, tile, LOGO_COLOURS[i], LOGO_EDGES[i])
         top = cy - tile / 2 + lifts[i] * tile
         d.add(group([piece(d)], transform=f"translate({x:.2f},{top:.2f}) rotate({tilts[i]} {tile / 2} {tile / 2})"))

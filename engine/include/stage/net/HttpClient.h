@@ -1,0 +1,120 @@
+#pragma once
+// Asynchronous HTTP GET for the word list and the level pictures.
+//
+//     stage::HttpRequest request;
+//     request.url = settings.contentUrl + "/images_en/images_en.txt";
+//     request.target = splashLayer;                         // kept alive until the completion ran
+//     request.onCompleted = [layer = splashLayer.get()](const stage::HttpResponse& response) { ... };
+//     stage::HttpClient::shared().send(std::move(request));
+//
+// Transfers run on the client's own thread (libcurl's multi interface); each completion is posted to
+// the `MainThreadQueue`, so it runs on the main thread while a frame drains the queue. Completions of
+// parallel requests arrive one at a time, in the order the transfers end (with their pictures written,
+// for requests that keep one).
+//
+// A request for a picture can have the client keep it (`savePicture`): the answer's body is decoded and
+// the picture written to its file on one of the client's picture threads, several side by side, and
+// the completion comes once the file is there. So a level's pictures, which answer together, cost the
+// main thread nothing to decode and write, and their completions need no second trip through a frame.
+//
+// A request holds its target from `send` until its completion has run; the target is released on the
+// main thread, right after the completion. `shutdown` cancels whatever is in flight, pictures being
+// saved too: those targets are released and their completions never run.
+//
+// Threading: `send`, `shutdown` and `pendingCount` on the main thread only.
+
+#include "stage/core/Ref.h"
+#include "stage/io/Image.h"
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace stage {
+
+struct Settings;
+class HttpTransferThread;
+class WorkerThreads;
+
+struct HttpResponse {
+    /// The transfer completed: an answer was received whole. An HTTP 404 is a completed transfer with
+    /// status 404; a refused connection, a timeout or a cut-off body is not.
+    bool succeeded = false;
+    long statusCode = 0;        ///< the HTTP status; 0 when no answer came
+    std::string body = {};      ///< the body bytes; always empty when the transfer failed
+    std::string errorText = {}; ///< why the transfer failed; empty when it succeeded
+    std::string tag = {};       ///< the request's tag
+    bool pictureSaved = false;  ///< the picture the request asked to keep is in its file
+};
+
+/// How to keep the picture a request fetches.
+struct PictureSave {
+    ImageType type = ImageType::Unknown; ///< required, Png or Jpeg: a body of another type is refused
+    std::string path = {};               ///< required: written whole or not at all
+    ImageSaveOptions options = {};       ///< as `Image::saveToFile` takes them; default its defaults
+};
+
+struct HttpRequest {
+    enum class Type { Get };
+
+    std::string url = {};  ///< required; http:// or https://
+    Type type = Type::Get; ///< the only type the game needs
+    std::string tag = {};  ///< free text for the log and the response; default ""
+    std::function<void(const HttpResponse&)> onCompleted = {}; ///< runs on the main thread; may be empty
+    RefPtr<Ref> target = {}; ///< held until `onCompleted` has run; default none
+    /// When set, the body of an answer with status 200 is decoded as this picture and saved before
+    /// the completion runs (see `HttpResponse::pictureSaved`); a body that does not decode as it, and
+    /// any other answer, leave the file as it was. Default none.
+    std::optional<PictureSave> savePicture = {};
+};
+
+struct HttpClientOptions {
+    std::chrono::milliseconds connectTimeout{std::chrono::seconds(10)};  ///< to open the connection
+    std::chrono::milliseconds transferTimeout{std::chrono::seconds(30)}; ///< for the whole request
+
+    /// The timeouts of the HTTP settings.
+    static HttpClientOptions fromSettings(const Settings& settings);
+};
+
+class HttpClient {
+  public:
+    /// The client the game uses, with the timeouts of `Settings::shared()`.
+    static HttpClient& shared();
+
+    explicit HttpClient(HttpClientOptions options = {});
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    /// Pictures saved at once, at most: a level's four.
+    static constexpr int kPictureThreads = 4;
+
+    /// Starts the transfer; the first send starts the client's threads.
+    void send(HttpRequest request);
+    /// Cancels every request in flight and joins the threads. A later `send` starts them again.
+    void shutdown();
+    /// Requests sent whose completion has not run yet.
+    std::size_t pendingCount() const;
+
+  private:
+    struct Pending;
+    void start();
+
+    HttpClientOptions options_;
+    std::shared_ptr<Pending> pending_; // shared with posted completions, which may outlive a shutdown
+    std::unique_ptr<WorkerThreads> pictureSavers_; // outlives the transfer thread, which hands them work
+    std::unique_ptr<HttpTransferThread> transfers_;
+    std::uint64_t nextId_ = 1;
+};
+
+/// Percent-encodes one path segment (for example a picture name): everything but letters, digits and
+/// "-._~" is encoded, so a name cannot add segments, a query or a fragment to an address. A segment of
+/// dots alone is encoded whole, so it cannot climb out of its folder either.
+std::string encodeUrlPathSegment(std::string_view segment);
+
+} // namespace stage

@@ -1,7 +1,0 @@
-#include "stage/FrameRenderer.h"
-
-namespace stage {
-
-FrameRenderer::~FrameRenderer() = default;
-
-} // namespace stage

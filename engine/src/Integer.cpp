@@ -1,9 +1,0 @@
-#include "stage/Integer.h"
-
-namespace stage {
-
-Integer* Integer::create(int value) {
-    return static_cast<Integer*>((new Integer(value))->autorelease());
-}
-
-} // namespace stage

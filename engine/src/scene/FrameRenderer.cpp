@@ -1,0 +1,7 @@
+#include "stage/scene/FrameRenderer.h"
+
+namespace stage {
+
+FrameRenderer::~FrameRenderer() = default;
+
+} // namespace stage

@@ -1,0 +1,31 @@
+#pragma once
+// The store backend that reaches the host's store service, org.morvenix.store.StoreBridge, over JNI.
+// The service's ItemNotFoundException becomes `ItemNotFoundError`; any other Java exception is cleared,
+// logged, and the call gives an empty answer. A host without the service gives empty answers too.
+// The service's events come back through the native method the backend registers on the bridge.
+
+#include "stage/store/StoreService.h"
+
+#include <jni.h>
+
+namespace stage {
+
+class JniStoreBackend final : public StoreBackend {
+  public:
+    static constexpr const char* kBridgeClass = "org/morvenix/store/StoreBridge";
+    static constexpr const char* kNotFoundClass = "org/morvenix/store/ItemNotFoundException";
+
+    void initialize(const std::string& customSecret, const std::string& dataFolder) override;
+    void openStore() override;
+    int itemBalance(const std::string& itemId) override;
+    std::string itemName(const std::string& itemId) override;
+    std::string itemDescription(const std::string& itemId) override;
+    double itemPrice(const std::string& itemId) override;
+    std::string productId(const std::string& itemId) override;
+    void buyMarketItem(const std::string& productId) override;
+
+  private:
+    bool nativesRegistered_ = false;
+};
+
+} // namespace stage
