@@ -112,6 +112,7 @@ class ScreenMeasurer {
             beforeRepetition();
             const Clock::time_point start = Clock::now();
             for (int frame = 0; frame < kFramesPerRepetition; ++frame) {
+                renderer().repaintWhole();
                 stage::Director::markChanged();
                 director.mainLoop(static_cast<float>(frameSeconds));
             }
@@ -138,6 +139,10 @@ class ScreenMeasurer {
     }
 
   private:
+    static stage::SoftwareRenderer& renderer() {
+        return static_cast<stage::SoftwareRenderer&>(*stage::Director::shared().frameRenderer());
+    }
+
     stage::TestHost& host_;
     Measures& measures_;
 };
