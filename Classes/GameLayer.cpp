@@ -37,13 +37,6 @@ stage::Sequence* shake(float wait, stage::FiniteTimeAction* then = nullptr) {
     return wiggle;
 }
 
-bool fileOpens(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "r");
-    if (!file) return false;
-    std::fclose(file);
-    return true;
-}
-
 } // namespace
 
 GameLayer::GameLayer() {
@@ -99,10 +92,9 @@ stage::MenuHandler GameLayer::resolveMenuSelector(stage::Ref* target, const std:
 int GameLayer::countMissingPictures() {
     GameManager& game = *GameManager::sharedGameManager();
     if (game.getLevel() <= lastShippedPictureLevel(game.language)) return 0;
-    const std::string& folder = stage::FileUtils::shared().writablePath();
     int missing = 0;
     for (const auto& picture : game.getCurrentWord().images)
-        if (!fileOpens(folder + pictureFileName(game.language, picture))) ++missing;
+        if (!downloadedPictureExists(game.language, picture)) ++missing;
     return missing;
 }
 

@@ -81,8 +81,9 @@ void GameManager::startOverAtLevelOne() {
 }
 
 bool GameManager::levelOutsideWordTable() const {
-    return level < 1 ||
-           (level > 1 && static_cast<unsigned int>(level) > static_cast<unsigned int>(wordsLoaded));
+    // Compared unsigned: a negative level lies beyond every table, level 0 plays the first row.
+    const auto saved = static_cast<unsigned int>(level);
+    return saved > 1 && saved > static_cast<unsigned int>(wordsLoaded);
 }
 
 void GameManager::shufflePermutations() {

@@ -155,10 +155,14 @@ class GameManager {
     /// Moves on to the next word, or back to level 1 after the last one, and saves.
     void nextLevel();
 
+    /// Beyond the filled rows of the word table, the level compared unsigned (so a negative level is
+    /// too): nothing there can be played. Levels 0 and 1 play the first row.
+    bool levelOutsideWordTable() const;
+
   private:
     GameManager();
 
-    /// Row `l - 1` of the table; an empty row for a level outside it.
+    /// Row `l - 1` of the table (row 0 for level 0); an empty row for a level outside it.
     const WordData& rowForLevel(int l) const;
     /// The pool letter tile j shows; empty for a tile outside the pool.
     std::string_view tileLetter(int j) const;
@@ -167,8 +171,6 @@ class GameManager {
     /// Every tag and hint mark cleared, every tile back in the pool, no letter placed.
     void resetAnswer();
     void clearSlotTexts();
-    /// Below level 1, or beyond the filled rows of the word table: nothing there can be played.
-    bool levelOutsideWordTable() const;
     /// Both hints unbought, every covered picture covered again.
     void resetLevelState();
     /// Back to level 1 with the level's hints and pictures reset, and saved.

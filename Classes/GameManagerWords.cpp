@@ -49,7 +49,8 @@ WordData GameManager::getCorrectWord() const {
 }
 
 const WordData& GameManager::rowForLevel(int l) const {
-    const long long row = static_cast<long long>(l) - 1;
+    // Level 0 plays the first row, as the level-complete screen has always shown it.
+    const long long row = l == 0 ? 0 : static_cast<long long>(l) - 1;
     if (row < 0 || row >= static_cast<long long>(words.size())) return kNoWord;
     return words[static_cast<std::size_t>(row)];
 }

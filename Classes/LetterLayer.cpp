@@ -127,8 +127,7 @@ void LetterLayer::onEnter() {
     Layer::onEnter();
     GameManager& game = *GameManager::sharedGameManager();
     currentWord = game.getCurrentWord();
-    const int level = game.getLevel();
-    if (level > 1 && static_cast<unsigned>(level) > static_cast<unsigned>(GameManager::wordsLoaded)) {
+    if (game.levelOutsideWordTable()) {
         // A shorter word list arrived since the level was saved: start over from the menu.
         game.newGame();
         stage::Director::shared().popToRootScene();

@@ -149,11 +149,10 @@ void LoadLayer::checkLoadNextImages(int level) {
             refused = true;
             continue;
         }
-        const std::string fileName = pictureFileName(game.language, name);
-        if (checkImageFile(fileName))
+        if (checkImageFile(name))
             ++GameManager::loaded;
         else
-            requestPicture(fileName);
+            requestPicture(pictureFileName(game.language, name));
     }
     if (refused) {
         onDownloadFailed();
@@ -166,12 +165,8 @@ void LoadLayer::checkLoadNextImages(int level) {
     }
 }
 
-bool LoadLayer::checkImageFile(const std::string& fileName) const {
-    const std::string path = stage::FileUtils::shared().writablePath() + fileName;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
-    std::fclose(file);
-    return true;
+bool LoadLayer::checkImageFile(std::string_view pictureName) const {
+    return downloadedPictureExists(GameManager::sharedGameManager()->language, pictureName);
 }
 
 void LoadLayer::requestPicture(const std::string& fileName) {
@@ -179,7 +174,7 @@ void LoadLayer::requestPicture(const std::string& fileName) {
     request.url = pictureAddress(contentUrl(), GameManager::sharedGameManager()->language, fileName);
     request.tag = fileName;
     request.target = stage::RefPtr<stage::Ref>(this);
-    request.savePicture = pictureSaveFor(stage::FileUtils::shared().writablePath() + fileName);
+    request.bodyStep = pictureKeeperFor(stage::FileUtils::shared().writablePath() + fileName);
     request.onCompleted = [this, fileName](const stage::HttpResponse& response) {
         onHttpRequestCompleted(fileName, response);
     };

@@ -26,6 +26,7 @@
 #include <stage/scene/Layer.h>
 
 #include <string>
+#include <string_view>
 
 class LoadLayer : public stage::Layer, public stage::MemberBinder, public stage::SelectorResolver {
   public:
@@ -56,8 +57,8 @@ class LoadLayer : public stage::Layer, public stage::MemberBinder, public stage:
 
     /// Starts the batch of `level`: counts the pictures in place, requests the missing ones.
     void checkLoadNextImages(int level);
-    /// Whether the picture file opens for reading in the writable folder.
-    bool checkImageFile(const std::string& fileName) const;
+    /// Whether the downloaded picture of a row's picture name opens for reading (never for an unsafe name).
+    bool checkImageFile(std::string_view pictureName) const;
     /// The answer for the picture `fileName`: counted when its picture was kept, else the batch fails.
     void onHttpRequestCompleted(const std::string& fileName, const stage::HttpResponse& response);
     /// A batch is complete: the next level, or close.

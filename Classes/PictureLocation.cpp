@@ -1,5 +1,9 @@
 #include "PictureLocation.h"
 
+#include "stage/io/FileUtils.h"
+
+#include <cstdio>
+
 int lastShippedPictureLevel(std::string_view language) {
     return language == "ru" ? 36 : 6;
 }
@@ -23,5 +27,15 @@ bool isSafePictureName(std::string_view pictureName) {
         return false;
     for (char byte : pictureName)
         if (byte == '/' || byte == '\\' || isControlByte(byte)) return false;
+    return true;
+}
+
+bool downloadedPictureExists(std::string_view language, std::string_view pictureName) {
+    if (!isSafePictureName(pictureName)) return false;
+    const std::string path =
+        stage::FileUtils::shared().writablePath() + pictureFileName(language, pictureName);
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    std::fclose(file);
     return true;
 }

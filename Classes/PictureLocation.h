@@ -15,3 +15,7 @@ std::string pictureFileName(std::string_view language, std::string_view pictureN
 /// empty, no path separator, no "..", no leading dot, no control byte. The word list comes from the
 /// content server, and any other name could reach files outside the picture folders or an address.
 bool isSafePictureName(std::string_view pictureName);
+
+/// Whether the downloaded picture of a word row's picture name is in the writable folder. A name that is
+/// no safe picture name is never present, whatever file it would reach.
+bool downloadedPictureExists(std::string_view language, std::string_view pictureName);

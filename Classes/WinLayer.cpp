@@ -182,12 +182,7 @@ void WinLayer::popSelf() {
 }
 
 bool WinLayer::checkImageFile(std::string_view name) {
-    const GameManager& game = *GameManager::sharedGameManager();
-    const std::string path = stage::FileUtils::shared().writablePath() + pictureFileName(game.language, name);
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
-    std::fclose(file);
-    return true;
+    return downloadedPictureExists(GameManager::sharedGameManager()->language, name);
 }
 
 bool WinLayer::nextPicturesPresent() {

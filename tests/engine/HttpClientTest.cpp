@@ -1,5 +1,6 @@
-#include "stage/net/HttpClient.h"
+#include "stage/core/AddressText.h"
 #include "stage/core/MainThreadQueue.h"
+#include "stage/net/HttpClient.h"
 
 #include "LogCapture.h"
 #include "MainThreadPump.h"
@@ -128,6 +129,35 @@ TEST_F(HttpClientTest, ServerMisbehaviourGivesTheRightOutcome) {
     }
 }
 
+TEST_F(HttpClientTest, APasswordInTheAddressNeverReachesTheLogOrTheErrorText) {
+    const std::string password = "pomegranate-7781";
+    const struct {
+        const char* path;
+        TestHttpServer::Route route;
+        bool refuseConnections;
+    } rows[] = {
+        {"/missing.txt", {.status = 404}, false},
+        {"/stall.txt", {.behaviour = TestHttpServer::Behaviour::Stall}, false},
+        {"/truncated.txt", {.body = "CAT", .behaviour = TestHttpServer::Behaviour::TruncatedBody}, false},
+        {"/refused.txt", {}, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.path);
+        TestHttpServer own;
+        own.setRoute(row.path, row.route);
+        const std::string address = "http://player:" + password + "@127.0.0.1:" + std::to_string(own.port());
+        if (row.refuseConnections) own.stop();
+        log.clear();
+        HttpClient client(HttpClientOptions{.connectTimeout = 1s, .transferTimeout = 1s});
+        const auto response = fetch(client, address + row.path);
+        ASSERT_TRUE(response);
+        EXPECT_EQ(response->errorText.find(password), std::string::npos) << response->errorText;
+        ASSERT_EQ(log.lines().size(), 1u) << "one warning per failed request";
+        EXPECT_EQ(log.lines()[0].find(password), std::string::npos) << log.lines()[0];
+        EXPECT_NE(log.lines()[0].find("127.0.0.1"), std::string::npos) << "the address is still named";
+    }
+}
+
 TEST_F(HttpClientTest, ParallelRequestsAllComplete) {
     HttpClient client;
     int completed = 0;
@@ -171,6 +201,22 @@ TEST_F(HttpClientTest, ShutdownCancelsARequestInFlightAndReleasesItsTarget) {
     const auto response = fetch(client, second.url("/again"));
     ASSERT_TRUE(response);
     EXPECT_EQ(response->body, "yes");
+}
+
+TEST(AddressText, OnlyTheUserInfoOfTheAddressIsTakenOut) {
+    const struct {
+        const char* address;
+        const char* text;
+        const char* shown;
+    } rows[] = {
+        {"http://u:pw@host:8080/a", "GET http://u:pw@host:8080/a failed", "GET http://host:8080/a failed"},
+        {"https://pw@host/", "pw@ again pw@", " again "},
+        {"http://host/a@b", "http://host/a@b", "http://host/a@b"}, // an '@' in the path is no user-info
+        {"http://host/", "nothing to hide", "nothing to hide"},
+        {"not an address", "not an address", "not an address"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(stage::withoutUserInfo(row.text, row.address), row.shown) << row.address;
 }
 
 TEST(UrlEncoding, PathSegmentsCannotEscapeTheirPlace) {

@@ -124,4 +124,14 @@ TEST(Settings, StoreSecretIsReadButNeverLogged) {
     }
 }
 
+TEST(Settings, APasswordInTheContentAddressIsNeverDescribed) {
+    Environment environment;
+    environment.variables["LEXIVIEW_CONTENT_URL"] = "http://user:pomegranate-7781@content.example/";
+    testing_support::ScratchFolder scratch;
+    const Settings settings = Settings::load(environment.sources(scratch.path() + "absent.conf"));
+    EXPECT_EQ(settings.contentUrl, "http://user:pomegranate-7781@content.example") << "still used as given";
+    EXPECT_EQ(settings.describe().find("pomegranate"), std::string::npos) << settings.describe();
+    EXPECT_NE(settings.describe().find("http://content.example"), std::string::npos) << settings.describe();
+}
+
 } // namespace

@@ -54,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Play on from whatever the file held: nothing may read outside the tables or overflow.
     game.newGame();
-    if (G::level < 1 || G::level > G::wordsLoaded) __builtin_trap();
+    // Level 0 plays the first row; any other level must lie in the table.
+    if (G::level < 0 || G::level > G::wordsLoaded) __builtin_trap();
     game.getMoney();
     game.openImage(1001);
     game.openOneLetter(false);

@@ -146,6 +146,25 @@ TEST_F(GameScreen, DownloadedLevelsTestTheirPicturesAndAMissingOneHoldsTheScreen
     }
 }
 
+TEST_F(GameScreen, APictureNameThatIsNoPlainFileNameNeverCountsAsPresent) {
+    // Each of these names reaches the file "fish" in the data folder when put after the folder's path.
+    MainMenuLayer* menu = startToMenu("en");
+    ASSERT_NE(menu, nullptr);
+    const std::string folder = stage::FileUtils::shared().writablePath();
+    std::ofstream(folder + "fish") << "picture";
+    std::filesystem::create_directory(folder + "sub");
+    G::restore = true;
+    G::level = 7;
+    WordData& row = game().words[G::level - 1];
+    row.images = {ShortText<kFieldBytes>("fish"), ShortText<kFieldBytes>("./fish"),
+                  ShortText<kFieldBytes>("sub/../fish"), ShortText<kFieldBytes>("sub//../fish")};
+    tapNode(*childAtPath(menu, {3, 0, 1}));
+    host->advanceSeconds(0.6);
+    auto* screen = dynamic_cast<GameLayer*>(G::nodeGameLayer);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->getMissingPictureCount(), 3);
+}
+
 TEST_F(GameScreen, TheHintAndShareButtonsShakeAfterTenSecondsAndStopWhenTheScreenLeaves) {
     GameLayer* screen = play(1);
     ASSERT_NE(screen, nullptr);

@@ -268,4 +268,33 @@ TEST_F(SaveFile, LastLevelOfTheTableIsStillPlayable) {
     EXPECT_EQ(G::score, 900);
 }
 
+struct SavedLevelCase {
+    const char* save;
+    int level;             // after newGame
+    int score;             // after newGame
+    const char* firstWord; // the word the board shows
+};
+
+TEST_F(SaveFile, SavedLevelZeroPlaysTheFirstRowAndANegativeLevelStartsOver) {
+    // Level 0 is not beyond the table: the words give it row 0. A negative level, compared unsigned,
+    // lies far beyond any table.
+    const SavedLevelCase rows[] = {
+        {"1 0 0 0 120 35 0 0 0 0 0 1 0 0", 0, 120, "ONE"},
+        {"1 0 0 -4 120 35 0 0 0 0 0 1 0 0", 1, 0, "ONE"},
+        {"1 0 0 2 120 35 0 0 0 0 0 1 0 0", 2, 120, "TWO"},
+    };
+    game().words[0].word.assign("ONE");
+    game().words[1].word.assign("TWO");
+    G::wordsLoaded = 3;
+    for (const SavedLevelCase& row : rows) {
+        SCOPED_TRACE(row.save);
+        G::restore = false;
+        writeSaveFile(row.save);
+        game().newGame();
+        EXPECT_EQ(G::level, row.level);
+        EXPECT_EQ(G::score, row.score);
+        EXPECT_EQ(std::string(game().getCurrentWord().word.view()), row.firstWord);
+    }
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include <stage/platform/MessageBox.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -183,8 +184,11 @@ TEST_F(WinScreen, PictureFilesAreLookedForAsTheDownloaderSavesThem) {
         const char* name;
         bool found;
     };
-    const Row rows[] = {
-        {"en", "fish", true}, {"en", "cat", false}, {"it", "cat", true}, {"it", "fish", false}};
+    const Row rows[] = {{"en", "fish", true},       {"en", "cat", false},    {"it", "cat", true},
+                        {"it", "fish", false},      {"en", "./fish", false}, {"en", "sub/../fish", false},
+                        {"it", "sub/../cat", false}};
+    // The names that climb or point back reach real files, yet are no plain file names.
+    std::filesystem::create_directory(stage::FileUtils::shared().writablePath() + "sub");
     for (const Row& row : rows) {
         std::strcpy(game().language, row.language);
         EXPECT_EQ(WinLayer::checkImageFile(row.name), row.found) << row.language << " " << row.name;

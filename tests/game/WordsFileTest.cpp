@@ -220,14 +220,14 @@ TEST_F(WordsFile, RowsAreFoundByLevel) {
         int level;
         std::string current;
         std::string correct;
-    } rows[] = {{1, "W0", "W0"}, {0, "", "W0"}, {5, "W4", "W4"}, {-3, "", ""}, {2001, "", ""}};
+    } rows[] = {{1, "W0", "W0"}, {0, "W0", "W0"}, {5, "W4", "W4"}, {-3, "", ""}, {2001, "", ""}};
     for (const auto& row : rows) {
         G::level = row.level;
         EXPECT_EQ(game().getCurrentWord().word, row.current) << "level " << row.level;
         EXPECT_EQ(game().getCorrectWord().word, row.correct) << "level " << row.level;
     }
     EXPECT_EQ(game().getWordForLevel(3).word, "W2");
-    EXPECT_EQ(game().getWordForLevel(0).word, "");
+    EXPECT_EQ(game().getWordForLevel(0).word, "W0") << "a saved level 0 plays the first row";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "stage/io/Settings.h"
 
+#include "stage/core/AddressText.h"
 #include "stage/core/Log.h"
 
 #include <charconv>
@@ -164,9 +165,10 @@ const Settings& Settings::shared() {
 }
 
 std::string Settings::describe() const {
-    return "content server " + contentUrl + ", store secret " + (storeSecret.empty() ? "not set" : "set") +
-           ", data folder " + dataDir + ", region " + (region.empty() ? "from the host" : region) +
-           ", HTTP timeouts " + std::to_string(httpConnectTimeout.count()) + " s to connect, " +
+    return "content server " + withoutUserInfo(contentUrl, contentUrl) + ", store secret " +
+           (storeSecret.empty() ? "not set" : "set") + ", data folder " + dataDir + ", region " +
+           (region.empty() ? "from the host" : region) + ", HTTP timeouts " +
+           std::to_string(httpConnectTimeout.count()) + " s to connect, " +
            std::to_string(httpTimeout.count()) + " s per request";
 }
 

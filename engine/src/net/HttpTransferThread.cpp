@@ -1,5 +1,6 @@
 #include "HttpTransferThread.h"
 
+#include "stage/core/AddressText.h"
 #include "stage/core/Log.h"
 
 #include <map>
@@ -54,12 +55,15 @@ void HttpTransferThread::run() {
         response.succeeded = result == CURLE_OK;
         response.statusCode = status;
         response.tag = done.transfer.tag;
+        const std::string& url = done.transfer.url;
+        const std::string shownUrl = withoutUserInfo(url, url);
         if (response.succeeded) {
             response.body = std::move(done.body);
-            if (status >= 400) STAGE_LOG_WARN(kTag, "GET %s answered %ld", done.transfer.url.c_str(), status);
+            if (status >= 400) STAGE_LOG_WARN(kTag, "GET %s answered %ld", shownUrl.c_str(), status);
         } else {
-            response.errorText = done.error[0] ? done.error : curl_easy_strerror(result);
-            STAGE_LOG_WARN(kTag, "GET %s failed: %s", done.transfer.url.c_str(), response.errorText.c_str());
+            response.errorText =
+                withoutUserInfo(done.error[0] ? done.error : curl_easy_strerror(result), url);
+            STAGE_LOG_WARN(kTag, "GET %s failed: %s", shownUrl.c_str(), response.errorText.c_str());
         }
         finished_(std::move(done.transfer), std::move(response));
     };
