@@ -8,6 +8,7 @@
 // Every frame and touch runs on the benchmark thread, so its CPU time is the game's; the HTTP thread
 // only idles (the content address is a closed port) and sound effects play nowhere.
 
+#include "GameSettingsNaming.h"
 #include "ChildPath.h"
 #include "ClosedPort.h"
 #include "GameLayer.h"
@@ -33,6 +34,9 @@
 #include <vector>
 
 namespace {
+
+// The game's settings names, before anything reads the settings.
+[[maybe_unused]] const bool kSettingsNamed = (nameGameSettings(), true);
 
 using Clock = std::chrono::steady_clock;
 

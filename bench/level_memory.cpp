@@ -10,6 +10,7 @@
 // level and the kernel's high-water mark, reset when level 1 is done, so a level's passing peak counts
 // as well as its end.
 
+#include "GameSettingsNaming.h"
 #include "ChildPath.h"
 #include "GameApplication.h"
 #include "GameLayer.h"
@@ -40,6 +41,9 @@
 #include <vector>
 
 namespace {
+
+// The game's settings names, before anything reads the settings.
+[[maybe_unused]] const bool kSettingsNamed = (nameGameSettings(), true);
 
 constexpr int kLevels = 50;
 constexpr double kFlight = 0.6;       // a tile flies for at most 0.5 s
