@@ -1,7 +1,7 @@
 #include "stage/net/HttpClient.h"
 
 #include "HttpTransferThread.h"
-#include "WorkerThreads.h"
+#include "core/WorkerThreads.h"
 #include "stage/core/MainThreadQueue.h"
 #include "stage/io/Settings.h"
 
