@@ -1,6 +1,7 @@
 // Reading a 2000-row words file into the word table, against only reading the same file and counting
 // its lines: the reader's own cost is the ratio of the two (goal: at most 2).
 
+#include "GameSettingsNaming.h"
 #include "GameManager.h"
 
 #include "stage/io/FileUtils.h"
@@ -15,6 +16,9 @@
 #include <string>
 
 namespace {
+
+// The game's settings names, before anything reads the settings.
+[[maybe_unused]] const bool kSettingsNamed = (nameGameSettings(), true);
 
 constexpr int kRows = 2000;
 
