@@ -1,7 +1,6 @@
 #include "RendererEntry.h"
 
 #include "GameApplication.h"
-#include "GameSettingsNaming.h"
 
 #include <stage/core/Log.h>
 #include <stage/core/NotificationCenter.h>
@@ -55,7 +54,6 @@ stage::Vec2 toDesign(float x, float y) {
 } // namespace
 
 void RendererEntry::surfaceReady(int width, int height) {
-    nameGameSettings();
     if (!Director::shared().graphicsView()) {
         startGame(width, height);
     } else {
