@@ -11,6 +11,7 @@ packages=(
     googletest libgtest-dev libbenchmark-dev
     fonts-dejavu-core python3 xvfb xauth
     imagemagick librsvg2-bin sox libsox-fmt-mp3  # the art generator in tools/art
+    emscripten dpkg-dev chromium  # the browser version, its libraries from source packages, its tests
     "$@"
 )
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Serves the game's content folder (word lists and level pictures) over plain HTTP on 127.0.0.1.
 
-    tools/content_server.py [--port 8642] [--root content] [--page build-web/platform/web]
+    tools/content_server.py [--port 8642] [--root content] [--page build-web/page]
 
 With --page, the browser version's page is served from that folder under /play/, beside the content
 and from the same origin. Every request is logged on stderr. Paths that lead outside the content folder (through "..", an

@@ -4,6 +4,7 @@
 // key and the page being hidden or shown again. Each forwards to RendererEntry, as the desktop's JNI
 // entry points do; no exception crosses back into the page.
 
+#include "GameSettingsNaming.h"
 #include "Guarded.h"
 #include "RendererEntry.h"
 
@@ -19,7 +20,10 @@ namespace {
 
 int g_width = 0;
 int g_height = 0;
+// The frame as the game last copied it (ARGB words), and the same in the canvas's byte order. The copy
+// brings only the changed rectangles up to date, so the ARGB frame is kept as it is and turned anew.
 std::vector<std::uint32_t> g_pixels;
+std::vector<std::uint32_t> g_canvasPixels;
 
 // clang-format off
 EM_JS(int, web_frame_width, (), { return Module.lexiviewHost.frameWidth(); });
@@ -30,19 +34,20 @@ EM_JS(void, web_present, (const void* rgba, int width, int height), {
 });
 // clang-format on
 
-// ARGB words to the RGBA bytes a canvas takes, in place.
-void toCanvasOrder(std::vector<std::uint32_t>& pixels) {
-    for (std::uint32_t& pixel : pixels) {
+// ARGB words to the RGBA bytes a canvas takes.
+void toCanvasOrder(const std::vector<std::uint32_t>& frame, std::vector<std::uint32_t>& canvas) {
+    for (std::size_t at = 0; at < frame.size(); ++at) {
+        const std::uint32_t pixel = frame[at];
         const std::uint32_t red = (pixel >> 16) & 0xFF;
         const std::uint32_t blue = pixel & 0xFF;
-        pixel = (pixel & 0xFF00FF00u) | red | (blue << 16);
+        canvas[at] = (pixel & 0xFF00FF00u) | red | (blue << 16);
     }
 }
 
 void present() {
     if (!RendererEntry::copyFrame(g_pixels.data(), g_width, g_height)) return;
-    toCanvasOrder(g_pixels);
-    web_present(g_pixels.data(), g_width, g_height);
+    toCanvasOrder(g_pixels, g_canvasPixels);
+    web_present(g_canvasPixels.data(), g_width, g_height);
 }
 
 void frame() {
@@ -54,9 +59,11 @@ void frame() {
 } // namespace
 
 int main() {
+    nameGameSettings();
     g_width = web_frame_width();
     g_height = web_frame_height();
     g_pixels.assign(static_cast<std::size_t>(g_width) * g_height, 0);
+    g_canvasPixels.assign(g_pixels.size(), 0);
     guardedVoid("start", [] { RendererEntry::surfaceReady(g_width, g_height); });
     emscripten_set_main_loop(frame, 0, false);
     return 0;

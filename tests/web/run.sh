@@ -9,7 +9,7 @@ build=$(cd "${1:-$root/build-web}" && pwd)
 shift || true
 
 # Debian's npm comes apart from its nodejs; a nodejs that brings its own npm needs no other.
-"$root/scripts/install-deps.sh" chromium nodejs >&2
+"$root/scripts/install-deps.sh" nodejs >&2
 command -v npm >/dev/null || "$root/scripts/install-deps.sh" npm >&2
 if ! cmp -s "$here/package-lock.json" "$here/node_modules/.package-lock.json.installed" 2>/dev/null; then
     (cd "$here" && npm ci --no-audit --no-fund --loglevel=error)
@@ -17,7 +17,7 @@ if ! cmp -s "$here/package-lock.json" "$here/node_modules/.package-lock.json.ins
 fi
 
 log=$(mktemp)
-python3 "$root/tools/content_server.py" --port 0 --page "$build/platform/web" 2>"$log" &
+python3 "$root/tools/content_server.py" --port 0 --page "$build/page" 2>"$log" &
 server=$!
 trap 'kill $server 2>/dev/null || true; rm -f "$log"' EXIT
 for _ in $(seq 100); do
