@@ -158,6 +158,10 @@ class GameManager {
     /// Beyond the filled rows of the word table, the level compared unsigned (so a negative level is
     /// too): nothing there can be played. Levels 0 and 1 play the first row.
     bool levelOutsideWordTable() const;
+    /// The same rule for any level and number of rows.
+    static bool levelBeyondRows(int level, int rows);
+    /// The level "game.save" holds now; 1 when there is no save or it holds no level.
+    static int savedLevel();
 
   private:
     GameManager();

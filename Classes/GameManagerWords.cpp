@@ -33,7 +33,7 @@ void GameManager::loadWordsData() {
     if (!text) text = files.readWholeFile(code + "/wordsUTF8.txt");
     srand48(millisecondsSeed());
     if (!text) return;
-    wordsLoaded = static_cast<int>(readWordsFile(*text, poolRuleForLanguage(code), words));
+    wordsLoaded = static_cast<int>(readWordsFile(*text, poolRuleForLanguage(code), words).rows);
 }
 
 WordData GameManager::getWordForLevel(int l) const {

@@ -67,7 +67,7 @@ void SplashLayer::requestWordList() {
 }
 
 void SplashLayer::onHttpRequestCompleted(stage::Ref*, const stage::HttpResponse& response) {
-    keepWordList(response, GameManager::sharedGameManager()->language);
+    keepWordList(response, GameManager::sharedGameManager()->language, GameManager::savedLevel());
     after(0.1f, &SplashLayer::showMainMenu);
 }
 
