@@ -13,6 +13,7 @@
 // empty slot or a missing tile.
 
 #include "WordData.h"
+#include "WordsFile.h"
 
 #include <array>
 #include <string>
@@ -30,6 +31,8 @@ struct LetterPosition {
 class GameManager {
   public:
     static constexpr std::size_t kWordTableRows = 2000;
+    /// The most bytes of a word list that the table can hold; a served or kept list is read up to them.
+    static constexpr std::size_t kMostWordListBytes = mostWordsFileBytes(kWordTableRows);
     static constexpr int kFirstPictureTag = 1000;
 
     static GameManager* sharedGameManager();

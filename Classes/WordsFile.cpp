@@ -13,10 +13,9 @@
 namespace {
 
 constexpr const char* kTag = "WordsFile";
-constexpr std::size_t kMaxLineBytes = 1023;
 constexpr std::size_t kMinLineBytes = 5;
 constexpr unsigned char kByteOrderMarkLead = 0xEF;
-constexpr std::size_t kByteOrderMarkBytes = 3;
+constexpr std::size_t kByteOrderMarkBytes = 3; // as mostWordsFileBytes counts it
 constexpr unsigned char kLatinSupplementLead = 0xC3;
 constexpr std::string_view kGif = ".gif";
 
@@ -229,7 +228,7 @@ WordsFileReading readWordsFile(std::string_view bytes, PoolRule rule, std::span<
         const std::size_t end = std::min(text.find('\n'), text.size());
         const std::string_view line = text.substr(0, end);
         text.remove_prefix(std::min(end + 1, text.size()));
-        if (line.size() > kMaxLineBytes) {
+        if (line.size() > kMostLineBytes) {
             if (!judging)
                 STAGE_LOG_WARN(kTag, "a line of %zu bytes ends the word list after %zu rows", line.size(),
                                reading.rows);

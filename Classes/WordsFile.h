@@ -22,6 +22,14 @@ enum class PoolRule {
 
 PoolRule poolRuleForLanguage(std::string_view language);
 
+/// The longest line the reader reads, without its line feed; a longer one ends the reading.
+constexpr std::size_t kMostLineBytes = 1023;
+/// The most bytes of a words file that can matter to a table of `rows` rows: a byte-order mark and
+/// that many lines of the longest kind. The reader stops before it passes them.
+constexpr std::size_t mostWordsFileBytes(std::size_t rows) {
+    return 3 + rows * (kMostLineBytes + 1);
+}
+
 /// How a reading went: the rows it filled, and whether it read every line of the text.
 struct WordsFileReading {
     std::size_t rows = 0;

@@ -22,6 +22,10 @@ ROWS = [
     ("2000-row words load (ru) vs reading the file and counting lines",
      ("bench_words_load", "BM_LoadWordTable/1", "cpu_time"),
      ("bench_words_load", "BM_ReadAndCountLines/1", "cpu_time"), "<= 2"),
+    # The answer is judged and kept in one frame: the absolute figure must stay under a 50 ms frame.
+    ("judging and keeping the largest word list a server can send vs counting its lines",
+     ("bench_words_load", "BM_KeepLargestServedList", "real_time"),
+     ("bench_words_load", "BM_CountLinesOfLargestServedList", "real_time"), "ours < 50 ms"),
     ("eight-level picture download, 50 ms latency, vs eight round trips",
      ("bench_picture_download", "BM_DownloadEightLevels/real_time", "real_time"),
      ("bench_picture_download", "BM_EightRoundTrips/real_time", "real_time"), "<= 1.25"),

@@ -62,7 +62,8 @@ void HttpClient::send(HttpRequest request) {
     if (!transfers_) start();
     const std::uint64_t id = nextId_++;
     pending_->entries.emplace(id, Pending::Entry{std::move(request.onCompleted), std::move(request.target)});
-    transfers_->add({id, std::move(request.url), std::move(request.tag), std::move(request.savePicture)});
+    transfers_->add({id, std::move(request.url), std::move(request.tag), std::move(request.savePicture),
+                     request.mostBodyBytes});
 }
 
 void HttpClient::start() {
@@ -70,16 +71,18 @@ void HttpClient::start() {
     IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
     pictureSavers_ = std::make_unique<WorkerThreads>(kPictureThreads);
     const auto complete = [pending = pending_](std::uint64_t id, HttpResponse response) {
-        MainThreadQueue::post([pending, id, response = std::move(response)] { pending->complete(id, response); });
+        MainThreadQueue::post(
+            [pending, id, response = std::move(response)] { pending->complete(id, response); });
     };
     transfers_ = std::make_unique<HttpTransferThread>(
         options_, [complete, savers = pictureSavers_.get()](HttpTransfer transfer, HttpResponse response) {
             if (!transfer.savePicture || !response.succeeded || response.statusCode != 200)
                 return complete(transfer.id, std::move(response));
-            savers->post([complete, transfer = std::move(transfer), response = std::move(response)]() mutable {
-                response.pictureSaved = keepPicture(response.body, *transfer.savePicture);
-                complete(transfer.id, std::move(response));
-            });
+            savers->post(
+                [complete, transfer = std::move(transfer), response = std::move(response)]() mutable {
+                    response.pictureSaved = keepPicture(response.body, *transfer.savePicture);
+                    complete(transfer.id, std::move(response));
+                });
         });
 }
 

@@ -71,6 +71,10 @@ struct HttpRequest {
     /// the completion runs (see `HttpResponse::pictureSaved`); a body that does not decode as it, and
     /// any other answer, leave the file as it was. Default none.
     std::optional<PictureSave> savePicture = {};
+    /// The most body bytes the answer may have: a longer one (declared or sent) ends the transfer as a
+    /// failed request, so no server can fill the memory. Default 4 MiB, a few pictures' worth.
+    std::size_t mostBodyBytes = kDefaultMostBodyBytes;
+    static constexpr std::size_t kDefaultMostBodyBytes = std::size_t{4} << 20;
 };
 
 struct HttpClientOptions {
