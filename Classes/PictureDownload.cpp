@@ -34,11 +34,14 @@ stage::ImageType pictureTypeForName(std::string_view fileName) {
     return stage::ImageType::Unknown;
 }
 
-std::optional<stage::PictureSave> pictureSaveFor(const std::string& path) {
+stage::HttpBodyStep pictureKeeperFor(const std::string& path) {
     const stage::ImageType type = pictureTypeForName(path);
-    if (type == stage::ImageType::Unknown) return std::nullopt;
-    return stage::PictureSave{
-        .type = type, .path = path, .options = {.format = type, .rgbOnly = type == stage::ImageType::Png}};
+    if (type == stage::ImageType::Unknown) return {};
+    const stage::ImageSaveOptions options{.format = type, .rgbOnly = type == stage::ImageType::Png};
+    return [type, path, options](const std::string& body) {
+        const std::optional<stage::Image> picture = stage::Image::decode(body, type, path);
+        return picture && picture->saveToFile(path, options);
+    };
 }
 
 bool downloadedPictureKept(const stage::HttpResponse& response, const std::string& path) {
@@ -55,5 +58,5 @@ bool downloadedPictureKept(const stage::HttpResponse& response, const std::strin
         STAGE_LOG_ERROR(kTag, "picture %s not kept: its name asks for no known picture type", path.c_str());
         return false;
     }
-    return response.pictureSaved; // when not, the decoder has said why
+    return response.bodyStepDone; // when not, the decoder has said why
 }

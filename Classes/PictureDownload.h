@@ -10,7 +10,6 @@
 #include <stage/net/HttpClient.h>
 #include <stage/io/Image.h>
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,11 +26,12 @@ std::string pictureAddress(std::string_view contentUrl, std::string_view languag
 /// else PNG when it contains ".png" or ".PNG", else Unknown.
 stage::ImageType pictureTypeForName(std::string_view fileName);
 
-/// How the HTTP client keeps the picture for `path`: as the type the name asks for, a PNG without its
-/// alpha channel. Nothing for a name of no known picture type.
-std::optional<stage::PictureSave> pictureSaveFor(const std::string& path);
+/// The HTTP client's step that keeps the picture for `path` on its worker thread: the body decoded as
+/// the type the name asks for and written whole or not at all, a PNG without its alpha channel. None
+/// for a name of no known picture type.
+stage::HttpBodyStep pictureKeeperFor(const std::string& path);
 
 /// Whether the answer's picture is kept at `path`: the transfer succeeded with status 200, `path` asks
-/// for a known type and the client saved the body as that picture (`pictureSaveFor`). False, with one
-/// log line (the decoder's, when the body was no such picture) and nothing written, otherwise.
+/// for a known type and the client's step kept the body as that picture (`pictureKeeperFor`). False,
+/// with one log line (the decoder's, when the body was no such picture) and nothing written, otherwise.
 bool downloadedPictureKept(const stage::HttpResponse& response, const std::string& path);

@@ -41,6 +41,8 @@ void startGame(int width, int height) {
 // The software renderer keeps every picture in memory, so nothing was lost with the surface: the next
 // frame is simply drawn whole again.
 void restoreGraphics() {
+    if (auto* renderer = dynamic_cast<stage::SoftwareRenderer*>(Director::shared().frameRenderer()))
+        renderer->repaintWhole();
     Director::markChanged();
     stage::NotificationCenter::shared().post("event_come_to_foreground");
 }
@@ -69,9 +71,12 @@ bool RendererEntry::copyFrame(std::uint32_t* pixels, int width, int height) {
     if (!renderer || !pixels) return false;
     const stage::FrameBuffer frame = renderer->frameBuffer();
     if (frame.empty() || frame.width() != width || frame.height() != height) return false;
-    for (int y = 0; y < height; ++y) {
-        std::memcpy(pixels + static_cast<std::size_t>(y) * width, frame.row(y),
-                    sizeof(std::uint32_t) * width);
+    for (const stage::FrameArea& area : renderer->takeChangedAreas()) {
+        const auto columns = static_cast<std::size_t>(area.right - area.left);
+        for (int y = area.top; y < area.bottom; ++y) {
+            std::memcpy(pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + area.left,
+                        frame.row(y) + area.left, sizeof(std::uint32_t) * columns);
+        }
     }
     return true;
 }

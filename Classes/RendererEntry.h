@@ -15,8 +15,9 @@ class RendererEntry {
     static void surfaceReady(int width, int height);
     /// Runs one frame; true when the picture changed.
     static bool frame();
-    /// Copies the last frame (ARGB, top row first) into `pixels`, `width` × `height`; false when there
-    /// is no frame of that size.
+    /// Brings `pixels` (ARGB, top row first, `width` × `height`), which hold the frame as the last copy
+    /// left it, up to the last frame: only the rectangles painted since are copied, the whole frame the
+    /// first time. False when there is no frame of that size.
     static bool copyFrame(std::uint32_t* pixels, int width, int height);
     /// True once the game has ended (the director's end ran).
     static bool hasEnded();

@@ -37,12 +37,15 @@ struct PackTexts {
     std::string price;
 };
 
-/// What the store says of a pack; nothing (and one log line) when its assets lack the item.
-std::optional<PackTexts> packTexts(const std::string& itemId) {
+/// What the store says of a pack, with the name and description in the player's language where the
+/// language table has them ("money_1000_name", "money_1000_text"): the store's own texts are in one
+/// language only. Nothing (and one log line) when the store's assets lack the item.
+std::optional<PackTexts> packTexts(const std::string& itemId, const stage::Dictionary& table) {
     try {
         char price[32];
         std::snprintf(price, sizeof price, "$%.2f", StoreService::itemPrice(itemId));
-        return PackTexts{StoreService::itemName(itemId), StoreService::itemDescription(itemId), price};
+        return PackTexts{table.text(itemId + "_name").value_or(StoreService::itemName(itemId)),
+                         table.text(itemId + "_text").value_or(StoreService::itemDescription(itemId)), price};
     } catch (const ItemNotFoundError& error) {
         logItemNotFound(error);
         return std::nullopt;
@@ -57,7 +60,7 @@ void setAnchor(stage::Node* node, stage::Vec2 anchor) {
     if (node) node->setAnchorPoint(anchor);
 }
 
-void fillPack(stage::Node& pack, const std::string& itemId, bool firstPack) {
+void fillPack(stage::Node& pack, const std::string& itemId, bool firstPack, const stage::Dictionary& table) {
     // Pack 0's node has one child fewer ahead of its buy button than the others.
     const std::size_t shift = firstPack ? 0 : 1;
     stage::Node* button = childAtPath(&pack, {2 + shift});
@@ -67,7 +70,7 @@ void fillPack(stage::Node& pack, const std::string& itemId, bool firstPack) {
     setAnchor(name, {0, 0.15f});
     setAnchor(description, {0, 1});
 
-    const std::optional<PackTexts> texts = packTexts(itemId);
+    const std::optional<PackTexts> texts = packTexts(itemId, table);
     if (!texts) return; // the layout's own texts stay
     if (auto* buy = dynamic_cast<stage::ControlButton*>(button))
         buy->setTitleForState(texts->price, stage::ControlState::Normal);
@@ -123,7 +126,7 @@ void StoreDialogLayer::fillPanel(PackTable packTable, const stage::Dictionary& t
             localiseLabel(item, table);
         } else if (position >= kFirstPackPosition && position <= kLastPackPosition) {
             const int packIndex = static_cast<int>(position - kFirstPackPosition);
-            fillPack(*item, packTable(packIndex), packIndex == 0);
+            fillPack(*item, packTable(packIndex), packIndex == 0, table);
         } else if (position == kOfferWallButtonPosition) {
             localiseButtonTitle(item, table);
         }

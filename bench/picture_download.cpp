@@ -2,12 +2,14 @@
 // 50 ms away, against eight plain round trips to the same server, one after another. The downloader
 // sends a level's four requests side by side and starts the next level when all four are in, so eight
 // levels cannot take less than eight round trips; the ratio is what the downloader adds on top of the
-// network's own time: the HTTP client, decoding and writing the pictures, and the frames between.
+// network's own time: the HTTP client, decoding and writing the pictures, and the frames between. The
+// frames are paced as the host paces them, 60 a second, and each level's completion is seen at a frame,
+// so the baseline is eight round trips plus eight frames.
 //
 // The downloader opens the way the game screen opens it: the screen is pushed over the menu at the
-// first level without shipped pictures and finds them missing. Frames then run back to back, a
-// millisecond apart, until the downloader closes; every iteration starts with an empty data folder.
-// The server answers with the game's own pictures from content/.
+// first level without shipped pictures and finds them missing. Frames then run at the host's pace, each
+// drawn at 480 × 800 by the renderer the host installs, until the downloader closes; every iteration
+// starts with an empty data folder. The server answers with the game's own pictures from content/.
 
 #include "support/SlowPictureServer.h"
 
@@ -19,11 +21,12 @@
 #include "PictureDownload.h"
 #include "PictureLocation.h"
 
-#include "stage/scene/Director.h"
 #include "stage/io/FileUtils.h"
 #include "stage/net/HttpClient.h"
-#include "stage/testing/RecordingSoundBackend.h"
+#include "stage/render/SoftwareRenderer.h"
+#include "stage/scene/Director.h"
 #include "stage/scene/Scene.h"
+#include "stage/testing/RecordingSoundBackend.h"
 #include "stage/testing/TestHost.h"
 
 #include <benchmark/benchmark.h>
@@ -32,6 +35,7 @@
 #include <cstring>
 #include <curl/curl.h>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -42,6 +46,9 @@ namespace {
 constexpr const char* kLanguage = "en";
 constexpr int kLevels = LoadLayer::kMostLevelsAhead + 1; // the current level and those fetched ahead
 constexpr std::chrono::milliseconds kLatency{50};
+constexpr std::chrono::nanoseconds kFramePace{1'000'000'000 / 60};
+constexpr stage::TestHostOptions kPhoneHost{
+    .frameSize = {480, 800}, .policy = stage::ResolutionPolicy::NoBorder, .contentScaleFactor = 2};
 const std::string kContentFolder = testing_support::sourcePath("content");
 
 int firstDownloadedLevel() {
@@ -82,13 +89,15 @@ bool enoughLevels() {
     return GameManager::wordsLoaded > firstDownloadedLevel() + kLevels - 1;
 }
 
-/// Plays frames until the downloader has closed; false when it failed instead.
+/// Plays frames at the host's pace until the downloader has closed; false when it failed instead.
 bool runFramesUntilClosed(stage::TestHost& host) {
+    std::chrono::steady_clock::time_point next = std::chrono::steady_clock::now();
     for (;;) {
         host.advanceFrame();
         if (GameManager::loaded == LoadLayer::kFailed) return false;
         if (!LoadLayer::openDownloader()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        next += kFramePace;
+        std::this_thread::sleep_until(next);
     }
 }
 
@@ -107,7 +116,8 @@ void BM_DownloadEightLevels(benchmark::State& state) {
     std::optional<testing_support::ScratchFolder> data;
     for (auto _ : state) {
         state.PauseTiming();
-        host.emplace(); // a director without the last iteration's scenes
+        host.emplace(kPhoneHost); // a director without the last iteration's scenes
+        stage::Director::shared().setFrameRenderer(std::make_unique<stage::SoftwareRenderer>());
         screen->removeFromParent(); // nor the screen in one of them
         data.emplace();
         stage::FileUtils::shared().setWritablePath(data->path());
@@ -132,7 +142,7 @@ void BM_DownloadEightLevels(benchmark::State& state) {
     screen->removeFromParent();
 }
 
-// ---- eight round trips, one after another --------------------------------------------------------
+// ---- eight round trips and eight frames, one after another ----------------------------------------
 
 std::size_t discardBody(char*, std::size_t size, std::size_t count, void*) {
     return size * count;
@@ -151,7 +161,7 @@ bool fetch(const std::string& url) {
     return done && status == 200;
 }
 
-void BM_EightRoundTrips(benchmark::State& state) {
+void BM_EightRoundTripsAndFrames(benchmark::State& state) {
     loadShippedWords();
     if (!enoughLevels()) return state.SkipWithError("the shipped word list is too short");
     const std::map<std::string, std::string> pictures = picturesOfTheLevels();
@@ -164,12 +174,13 @@ void BM_EightRoundTrips(benchmark::State& state) {
     for (auto _ : state) {
         for (const std::string& url : urls) {
             if (!fetch(url)) return state.SkipWithError("a round trip failed");
+            std::this_thread::sleep_for(kFramePace); // the frame that sees the level in
         }
     }
 }
 
 BENCHMARK(BM_DownloadEightLevels)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EightRoundTrips)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EightRoundTripsAndFrames)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -11,32 +11,59 @@ import json
 import pathlib
 import sys
 
+SIZES = ("480x800", "1080x2160")
+FRAME_GOALS = {"480x800": "<= 2 ms", "1080x2160": "<= 8 ms"}
+SCREENS = [("Splash", "splash"), ("Menu", "main menu"), ("GameScreen", "game screen"),
+           ("TileInFlight", "game screen, a tile in flight"), ("HintDialog", "hint dialog"),
+           ("StoreDialog", "coin-store dialog"), ("ShareDialog", "share dialog"),
+           ("RateUsDialog", "rate-us dialog"), ("Downloader", "downloader"),
+           ("LevelComplete", "level-complete screen")]
+
+
+def frame_rows():
+    """A frame of each screen at each size against one full-frame blend of that size."""
+    rows = []
+    for size in SIZES:
+        floor = ("bench_screen_frames", f"frameOf/Floor_{size}/iterations:1/manual_time", "real_time")
+        for screen, label in SCREENS:
+            goal = FRAME_GOALS[size] + (", <= 10 x floor" if screen == "LevelComplete" else "")
+            rows.append((f"frame of the {label}, {size}, vs one full-frame blend",
+                         ("bench_screen_frames", f"frameOf/{screen}_{size}/iterations:1/manual_time",
+                          "real_time"), floor, goal))
+    return rows
+
+
+def cpu_rows():
+    """CPU of 10 s on a screen that should cost nothing, at each size, against 10 s of one core."""
+    rows = []
+    for screen, label in [("PulsingMenu", "the menu, its button pulsing"),
+                          ("RestingGameScreen", "the game screen at rest")]:
+        for size in SIZES:
+            run = ("bench_screen_cpu", f"measure/{screen}_{size}/iterations:1")
+            rows.append((f"CPU of 10 s on {label}, {size}, vs one core", run + ("cpu_seconds",),
+                         run + ("wall_seconds",), "<= 0.02"))
+    return rows
+
+
 # label, (executable, benchmark, figure) for ours and for the baseline, goal
-ROWS = [
-    ("frame of a busy screen vs plain SDL drawing the same quads",
-     ("bench_frame_render", "BM_EngineFrame", "cpu_time"),
-     ("bench_frame_render", "BM_PlainSdlFrame", "cpu_time"), "<= 1.3"),
+ROWS = frame_rows() + cpu_rows() + [
     ("2000-row words load (en) vs reading the file and counting lines",
      ("bench_words_load", "BM_LoadWordTable/0", "cpu_time"),
-     ("bench_words_load", "BM_ReadAndCountLines/0", "cpu_time"), "<= 2"),
+     ("bench_words_load", "BM_ReadAndCountLines/0", "cpu_time"), "information"),
     ("2000-row words load (ru) vs reading the file and counting lines",
      ("bench_words_load", "BM_LoadWordTable/1", "cpu_time"),
-     ("bench_words_load", "BM_ReadAndCountLines/1", "cpu_time"), "<= 2"),
+     ("bench_words_load", "BM_ReadAndCountLines/1", "cpu_time"), "information"),
     # The answer is judged and kept in one frame: the absolute figure must stay under a 50 ms frame.
     ("judging and keeping the largest word list a server can send vs counting its lines",
      ("bench_words_load", "BM_KeepLargestServedList", "real_time"),
      ("bench_words_load", "BM_CountLinesOfLargestServedList", "real_time"), "ours < 50 ms"),
-    ("eight-level picture download, 50 ms latency, vs eight round trips",
+    ("eight-level download, 50 ms latency, 60 frames a second, vs eight round trips and frames",
      ("bench_picture_download", "BM_DownloadEightLevels/real_time", "real_time"),
-     ("bench_picture_download", "BM_EightRoundTrips/real_time", "real_time"), "<= 1.25"),
+     ("bench_picture_download", "BM_EightRoundTripsAndFrames/real_time", "real_time"), "<= 1.1"),
     # One game per repetition (one iteration, timed by the clock): the library names the run so.
-    ("peak RSS over 50 levels vs after level 1",
+    ("peak RSS over 50 levels, renderer installed, vs after level 1",
      ("bench_level_memory", "BM_FiftyLevels/iterations:1/real_time", "peak_rss"),
      ("bench_level_memory", "BM_FiftyLevels/iterations:1/real_time", "rss_after_level_1"), "<= 1.2"),
-    # One 10 s run per repetition: the library names the run by its one iteration.
-    ("CPU of 10 s on an idle game screen vs 10 s with a tile flying",
-     ("bench_idle_screen", "BM_IdleGameScreen/iterations:1", "cpu_time"),
-     ("bench_idle_screen", "BM_TileFlying/iterations:1", "cpu_time"), "near 0"),
 ]
 
 

@@ -22,7 +22,7 @@ constexpr const char* kRenderer = "Java_org_morvenix_lexiview_1int_LexiviewRende
 
 template <class Entry> Entry entry(void* library, const std::string& name) {
     void* found = dlsym(library, name.c_str());
-    if (!found) throw std::runtime_error("liblexiview.so has no entry " + name);
+    if (!found) throw std::runtime_error("the library has no entry " + name);
     return reinterpret_cast<Entry>(found);
 }
 

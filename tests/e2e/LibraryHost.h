@@ -1,7 +1,7 @@
 #pragma once
-// Plays the part of the phone's host for the end-to-end tests: loads liblexiview.so with dlopen, hands
-// it a 480 x 800 surface and drives it only through its exported entry points, frame by frame (each
-// frame is 1/60 s of game time), with touches in host pixels and the back key.
+// Plays the part of the phone's host for the end-to-end tests: loads the library's test build with
+// dlopen, hands it a 480 x 800 surface and drives it only through its exported entry points, frame by
+// frame (each frame is 1/60 s of game time), with touches in host pixels and the back key.
 //
 // The library keeps its settings and its game for the whole process, so a process loads it once:
 // run each game in its own child process (ChildProcess.h). Threading: the test's thread is the

@@ -1,7 +1,7 @@
-// The frame buffer's drawing paths: upright pictures are plain copies, turned ones rotated copies,
+// The SDL canvas's drawing paths: upright pictures are plain copies, turned ones rotated copies,
 // skewed ones geometry, and each lands its pixels where the corners say.
 
-#include "render/Canvas.h"
+#include "render/SdlCanvas.h"
 #include "stage/render/Texture.h"
 
 #include <SDL2/SDL.h>
@@ -9,7 +9,7 @@
 
 namespace {
 
-using stage::render::Canvas;
+using Canvas = stage::render::SdlCanvas;
 using stage::render::PixelQuad;
 using stage::render::Rgba;
 

@@ -85,19 +85,19 @@ std::vector<std::uint32_t> pixelsOf(const stage::FrameBuffer& frame) {
     return pixels;
 }
 
-TEST(FrameScheduling, EveryKindOfVisibleChangeIsDrawnInTheNextFrame) {
+std::vector<VisibleChange> visibleChanges() {
     const Color4B green{0, 255, 0, 255};
-    const VisibleChange changes[] = {
+    return {
         {"position", [](ShownThings& s) { s.red.setPosition(200, 300); }},
         {"scale", [](ShownThings& s) { s.red.setScale(2); }},
         {"rotation", [](ShownThings& s) { s.red.setRotation(45); }},
         {"visibility", [](ShownThings& s) { s.red.setVisible(false); }},
         {"opacity", [](ShownThings& s) { s.red.setOpacity(64); }},
         {"colour", [](ShownThings& s) { s.red.setColor(stage::Color3B::Black); }},
-        {"texture", [&](ShownThings& s) { s.red.setTexture(solidTexture(40, 40, green).get()); }},
+        {"texture", [=](ShownThings& s) { s.red.setTexture(solidTexture(40, 40, green).get()); }},
         {"label text", [](ShownThings& s) { s.label.setString("B"); }},
         {"child added",
-         [&](ShownThings& s) {
+         [=](ShownThings& s) {
              s.scene.addChild(stage::Sprite::createWithTexture(solidTexture(30, 30, green).get()));
          }},
         {"child removed", [](ShownThings& s) { s.red.removeFromParent(); }},
@@ -110,29 +110,38 @@ TEST(FrameScheduling, EveryKindOfVisibleChangeIsDrawnInTheNextFrame) {
              s.scene.setUserObject(animations);
              animations->runTimeline("Slide");
          }},
-        {"scene pushed", [&](ShownThings&) { stage::Director::shared().pushScene(sceneOfColour(green)); }},
+        {"scene pushed", [=](ShownThings&) { stage::Director::shared().pushScene(sceneOfColour(green)); }},
         {"scene popped", [](ShownThings&) { stage::Director::shared().popScene(); },
-         [&](ShownThings&) { stage::Director::shared().pushScene(sceneOfColour(green)); }},
+         [=](ShownThings&) { stage::Director::shared().pushScene(sceneOfColour(green)); }},
         {"frame size", [](ShownThings&) { stage::GraphicsView::shared().setFrameSize(640, 960); }},
     };
-    for (const VisibleChange& row : changes) {
+}
+
+/// A red square with a blue one over its right half, and a label, drawn once after `row.before`.
+ShownThings showThings(DrawingHost& drawing, const VisibleChange& row) {
+    stage::Sprite* red = stage::Sprite::createWithTexture(solidTexture(40, 40, {255, 0, 0, 255}).get());
+    red->setPosition(100, 100);
+    stage::Sprite* blue = stage::Sprite::createWithTexture(solidTexture(40, 40, {0, 0, 255, 255}).get());
+    blue->setPosition(120, 100);
+    stage::LabelStyle style;
+    style.fontFile = testing_support::labelFontPath();
+    style.fontSize = 24;
+    stage::Label* label = stage::Label::create("A", style);
+    label->setPosition(20, 400);
+    drawing.scene->addChild(red);
+    drawing.scene->addChild(blue);
+    drawing.scene->addChild(label);
+    ShownThings shown{*drawing.scene, *red, *label};
+    row.before(shown);
+    drawing.host.advanceFrame();
+    return shown;
+}
+
+TEST(FrameScheduling, EveryKindOfVisibleChangeIsDrawnInTheNextFrame) {
+    for (const VisibleChange& row : visibleChanges()) {
         SCOPED_TRACE(row.what);
         DrawingHost drawing;
-        stage::Sprite* red = stage::Sprite::createWithTexture(solidTexture(40, 40, {255, 0, 0, 255}).get());
-        red->setPosition(100, 100);
-        stage::Sprite* blue = stage::Sprite::createWithTexture(solidTexture(40, 40, {0, 0, 255, 255}).get());
-        blue->setPosition(120, 100);
-        stage::LabelStyle style;
-        style.fontFile = testing_support::labelFontPath();
-        style.fontSize = 24;
-        stage::Label* label = stage::Label::create("A", style);
-        label->setPosition(20, 400);
-        drawing.scene->addChild(red);
-        drawing.scene->addChild(blue);
-        drawing.scene->addChild(label);
-        ShownThings shown{*drawing.scene, *red, *label};
-        row.before(shown);
-        drawing.host.advanceFrame();
+        ShownThings shown = showThings(drawing, row);
 
         const std::vector<std::uint32_t> picture = pixelsOf(drawing.renderer->frameBuffer());
         const unsigned long drawn = drawing.renderer->framesDrawn();
@@ -141,6 +150,54 @@ TEST(FrameScheduling, EveryKindOfVisibleChangeIsDrawnInTheNextFrame) {
         EXPECT_TRUE(drawing.host.advanceFrame());
         EXPECT_EQ(drawing.renderer->framesDrawn(), drawn + 1);
         EXPECT_NE(pixelsOf(drawing.renderer->frameBuffer()), picture) << "the change shows";
+    }
+}
+
+TEST(FrameScheduling, PaintingOnlyWhatChangedGivesTheFrameAWholeRepaintGives) {
+    for (const VisibleChange& row : visibleChanges()) {
+        SCOPED_TRACE(row.what);
+        DrawingHost drawing;
+        ShownThings shown = showThings(drawing, row);
+        row.change(shown);
+        drawing.host.advanceFrame();
+        drawing.host.advanceFrame(); // an action or timeline moves on: a second change over the first
+        const std::vector<std::uint32_t> painted = pixelsOf(drawing.renderer->frameBuffer());
+
+        drawing.renderer->repaintWhole();
+        stage::Director::markChanged();
+        stage::Director::shared().mainLoop(0); // the same frame again, nothing moved
+        EXPECT_EQ(pixelsOf(drawing.renderer->frameBuffer()), painted);
+    }
+}
+
+/// A host's copy of the frame brought up to date by the areas painted since its last update, as a host
+/// copies them; a frame of another size is copied whole.
+void updateHostCopy(std::vector<std::uint32_t>& copy, stage::SoftwareRenderer& renderer) {
+    const stage::FrameBuffer frame = renderer.frameBuffer();
+    const std::vector<stage::FrameArea> areas = renderer.takeChangedAreas();
+    if (copy.size() != static_cast<std::size_t>(frame.width()) * frame.height()) {
+        copy = pixelsOf(frame);
+        return;
+    }
+    for (const stage::FrameArea& area : areas)
+        for (int y = area.top; y < area.bottom; ++y)
+            std::memcpy(copy.data() + static_cast<std::size_t>(y) * frame.width() + area.left,
+                        frame.row(y) + area.left, sizeof(std::uint32_t) * (area.right - area.left));
+}
+
+TEST(FrameScheduling, AHostCopyingOnlyTheChangedAreasShowsTheFrame) {
+    for (const VisibleChange& row : visibleChanges()) {
+        SCOPED_TRACE(row.what);
+        DrawingHost drawing;
+        std::vector<std::uint32_t> copy;
+        ShownThings shown = showThings(drawing, row);
+        updateHostCopy(copy, *drawing.renderer);
+        row.change(shown);
+        for (int frame = 0; frame < 3; ++frame) {
+            drawing.host.advanceFrame();
+            if (frame != 1) updateHostCopy(copy, *drawing.renderer); // a host may skip a frame's copy
+        }
+        EXPECT_EQ(copy, pixelsOf(drawing.renderer->frameBuffer()));
     }
 }
 

@@ -41,7 +41,7 @@ stage::HttpResponse fetchAsTheDownloader(const testing_support::TestHttpServer::
     std::optional<stage::HttpResponse> received;
     client.send({.url = server.url("/picture"),
                  .onCompleted = [&received](const stage::HttpResponse& response) { received = response; },
-                 .savePicture = pictureSaveFor(path)});
+                 .bodyStep = pictureKeeperFor(path)});
     EXPECT_TRUE(testing_support::drainMainThreadUntil([&received] { return received.has_value(); }));
     return received.value_or(stage::HttpResponse{});
 }

@@ -50,6 +50,17 @@ const std::vector<std::string> kKeys = {
     "$(Score)",
     "$(Coins)",
     "$(Collect)",
+    "load_progress",
+    "money_1000_name",
+    "money_1000_text",
+    "money_3600_name",
+    "money_3600_text",
+    "money_6500_name",
+    "money_6500_text",
+    "money_15000_name",
+    "money_15000_text",
+    "money_40000_name",
+    "money_40000_text",
 };
 
 const std::vector<std::string> kSounds = {"click", "game", "right", "wrong", "hint",  "set",   "erase",

@@ -24,6 +24,7 @@ using stage::Vec2;
 
 constexpr std::size_t kPanel = 1;
 constexpr std::size_t kFirstPack = 3;
+constexpr int kPackCoins[] = {1000, 3600, 6500, 15000, 40000};
 
 class StoreDialog : public testing_support::DialogTest {
   protected:
@@ -50,7 +51,7 @@ class StoreDialog : public testing_support::DialogTest {
     GameLayer* screen = nullptr;
 };
 
-TEST_F(StoreDialog, PacksShowTheStoresNamesDescriptionsAndDollarPrices) {
+TEST_F(StoreDialog, PacksShowTheirNamesAndDescriptionsAndDollarPrices) {
     const struct {
         double price;
         const char* shown;
@@ -64,9 +65,9 @@ TEST_F(StoreDialog, PacksShowTheStoresNamesDescriptionsAndDollarPrices) {
         SCOPED_TRACE(::testing::Message() << "pack " << pack);
         const std::string item = TopBar::itemIdFromTag(static_cast<int>(pack));
         EXPECT_EQ(buyButton(dialog, pack).titleForState(stage::ControlState::Normal), prices[pack].shown);
-        EXPECT_EQ(packLabel(dialog, pack, 3).string(), item + " name");
+        EXPECT_EQ(packLabel(dialog, pack, 3).string(), std::to_string(kPackCoins[pack]) + " coins");
         EXPECT_EQ(packLabel(dialog, pack, 3).anchorPoint(), Vec2(0, 0.15f));
-        EXPECT_EQ(packLabel(dialog, pack, 4).string(), item + " description");
+        EXPECT_NE(packLabel(dialog, pack, 4).string(), item + " description");
         EXPECT_EQ(packLabel(dialog, pack, 4).anchorPoint(), Vec2(0, 1));
         EXPECT_EQ(part(dialog, {kPanel, kFirstPack + pack, 0}).anchorPoint(), Vec2(0.5f, 0.5f));
         EXPECT_EQ(part(dialog, {kPanel, kFirstPack + pack}).tag(), 1000 + static_cast<int>(pack));
@@ -75,6 +76,33 @@ TEST_F(StoreDialog, PacksShowTheStoresNamesDescriptionsAndDollarPrices) {
     auto& offerWall = dynamic_cast<ControlButton&>(part(dialog, {kPanel, 8}));
     EXPECT_EQ(offerWall.titleForState(stage::ControlState::Normal), "Free coins");
     EXPECT_EQ(offerWall.titleLabel()->anchorPoint(), Vec2(0.5f, 0.5f));
+}
+
+TEST_F(StoreDialog, PackTextsAreInThePlayersLanguageOrTheStoresWhereTheTableHasNone) {
+    // The store service names its packs in one language only ("money_1000 name" here).
+    const struct Row {
+        const char* language;
+        std::size_t pack;
+        std::string name, description;
+    } rows[] = {
+        {"ru", 0, "1000 монет", "Горсть подсказок"},
+        {"de", 4, "40000 Münzen", "Der Königsschatz"},
+        {"fr", 1, "3600 pièces", "Une poche pleine d’indices"},
+        {"it", 3, "15000 monete", "Un forziere di monete"},
+        {"us", 2, "6500 coins", "A purse of coins"},
+        {"xx", 2, "money_6500 name", "money_6500 description"}, // no table at all
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.language);
+        useLanguage(row.language);
+        G::touchState = 0; // the last row's store is still open
+        screen = showGameScreen(12);
+        ASSERT_NE(screen, nullptr);
+        StoreDialogLayer* dialog = openStore();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(packLabel(dialog, row.pack, 3).string(), row.name);
+        EXPECT_EQ(packLabel(dialog, row.pack, 4).string(), row.description);
+    }
 }
 
 TEST_F(StoreDialog, TheTopBarOpensItOnlyWithNoDialogOpenAndNoAnswerJudged) {
@@ -142,7 +170,7 @@ TEST_F(StoreDialog, AStoreLackingAPackLeavesThatPacksLayoutTextsAndLogs) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(log.taggedLines(), (std::vector<std::string>{"VENDRA JNI: caught item not found: money_6500"}));
     EXPECT_EQ(buyButton(dialog, 2).titleForState(stage::ControlState::Normal), "$4.99") << "the layout's";
-    EXPECT_EQ(packLabel(dialog, 3, 3).string(), "money_15000 name");
+    EXPECT_EQ(packLabel(dialog, 3, 3).string(), "15000 coins") << "the packs after it are filled";
 }
 
 TEST_F(StoreDialog, TheOfferWallMarksTheSaveFileForReadingOnTheWayBack) {

@@ -1,8 +1,10 @@
-// The HTTP client keeping the pictures it fetches: more requests in flight than it has picture threads,
-// each completion on the main thread with its picture already in its file; only a whole picture of
-// the asked type from an answer with status 200 is written. The ThreadSanitizer build runs these.
+// The downloader's pictures kept by the HTTP client's body step: more requests in flight than the
+// client has worker threads, each completion on the main thread with its picture already in its file;
+// only a whole picture of the asked type from an answer with status 200 is written. The
+// ThreadSanitizer build runs these.
 
 #include "LogCapture.h"
+#include "PictureDownload.h"
 #include "MainThreadPump.h"
 #include "TestHttpServer.h"
 #include "TestPaths.h"
@@ -37,7 +39,7 @@ class HttpPictureSave : public testing::Test {
 };
 
 TEST_F(HttpPictureSave, ManyPicturesInFlightEachCompleteOnTheMainThreadWithTheFileInPlace) {
-    constexpr int kPictures = 3 * HttpClient::kPictureThreads;
+    constexpr int kPictures = 3 * HttpClient::kBodyStepThreads;
     const std::thread::id mainThread = std::this_thread::get_id();
     struct Seen {
         bool saved = false;
@@ -54,10 +56,10 @@ TEST_F(HttpPictureSave, ManyPicturesInFlightEachCompleteOnTheMainThreadWithTheFi
                      .onCompleted =
                          [&seen, i, path, mainThread](const HttpResponse& response) {
                              const auto onDisk = stage::Image::fromFile(path);
-                             seen[i] = Seen{response.pictureSaved, std::this_thread::get_id() == mainThread,
+                             seen[i] = Seen{response.bodyStepDone, std::this_thread::get_id() == mainThread,
                                             onDisk ? onDisk->width() : 0};
                          },
-                     .savePicture = stage::PictureSave{.type = type, .path = path}});
+                     .bodyStep = pictureKeeperFor(path)});
     }
 
     ASSERT_TRUE(testing_support::drainMainThreadUntil([&] { return client.pendingCount() == 0; }));
@@ -91,9 +93,9 @@ TEST_F(HttpPictureSave, OnlyAWholePictureOfTheAskedTypeFromA200AnswerIsWritten) 
         std::optional<HttpResponse> received;
         client.send({.url = server.url("/cat.jpg"),
                      .onCompleted = [&received](const HttpResponse& response) { received = response; },
-                     .savePicture = stage::PictureSave{.type = ImageType::Jpeg, .path = path}});
+                     .bodyStep = pictureKeeperFor(path)});
         ASSERT_TRUE(testing_support::drainMainThreadUntil([&] { return received.has_value(); }));
-        EXPECT_EQ(received->pictureSaved, row.saved);
+        EXPECT_EQ(received->bodyStepDone, row.saved);
         EXPECT_EQ(received->body, row.answer.body) << "the body comes along either way";
         const std::optional<std::string> onDisk = stage::FileUtils::shared().readWholeFile(path);
         if (row.saved) {

@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cstring>
 #include <memory>
+#include <mutex>
 
 namespace stage {
 
@@ -22,6 +23,20 @@ struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+/// Pictures are decoded and written on worker threads side by side. SDL_image sets up its codecs on
+/// first use without a lock, so that is done once, under a lock of its own; and SDL keeps an error text
+/// for each thread that met an error, letting it go by itself only at the end of threads it started,
+/// so each thread lets go of it when it ends.
+void readyTheCodecs() {
+    static std::once_flag ready;
+    std::call_once(ready, [] { IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG); });
+    struct ThreadEnd {
+        ~ThreadEnd() { SDL_TLSCleanup(); }
+    };
+    thread_local ThreadEnd threadEnd;
+    (void)threadEnd;
+}
 
 const char* typeName(ImageType type) {
     switch (type) {
@@ -105,6 +120,7 @@ std::optional<Image> Image::decode(std::string_view bytes, ImageType expected, s
                        source.data(), size->width, size->height);
         return std::nullopt;
     }
+    readyTheCodecs();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Surface loaded(stream ? IMG_LoadTyped_RW(stream, 1, actual == ImageType::Png ? "PNG" : "JPG") : nullptr);
     Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
@@ -131,6 +147,7 @@ std::optional<Image> Image::fromFile(std::string_view path) {
 
 std::optional<std::string> Image::encode(ImageType format, const ImageSaveOptions& options) const {
     if (empty() || format == ImageType::Unknown) return std::nullopt;
+    readyTheCodecs();
     Surface rgba(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels_.data()), width_,
                                                     height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32));
     const bool dropAlpha = options.rgbOnly || format == ImageType::Jpeg;

@@ -1,23 +1,16 @@
 #include "stage/net/HttpClient.h"
 
 #include "HttpTransferThread.h"
-#include "WorkerThreads.h"
+#include "core/WorkerThreads.h"
 #include "stage/core/MainThreadQueue.h"
 #include "stage/io/Settings.h"
 
-#include <SDL_image.h>
 #include <cassert>
+#include <curl/curl.h>
 #include <mutex>
 #include <unordered_map>
 
 namespace stage {
-
-namespace {
-bool keepPicture(const std::string& body, const PictureSave& save) {
-    const std::optional<Image> picture = Image::decode(body, save.type, save.path);
-    return picture && picture->saveToFile(save.path, save.options);
-}
-} // namespace
 
 // What the main thread keeps of each request until its completion runs.
 struct HttpClient::Pending {
@@ -57,39 +50,34 @@ HttpClient::~HttpClient() {
 
 void HttpClient::send(HttpRequest request) {
     assert(!request.url.empty() && "an HTTP request needs a URL");
-    assert((!request.savePicture || request.savePicture->type != ImageType::Unknown) &&
-           "a picture to keep needs its type");
     if (!transfers_) start();
     const std::uint64_t id = nextId_++;
     pending_->entries.emplace(id, Pending::Entry{std::move(request.onCompleted), std::move(request.target)});
-    transfers_->add({id, std::move(request.url), std::move(request.tag), std::move(request.savePicture),
+    transfers_->add({id, std::move(request.url), std::move(request.tag), std::move(request.bodyStep),
                      request.mostBodyBytes});
 }
 
 void HttpClient::start() {
-    // SDL_image sets up its decoders on first use without a lock: here, before a picture thread needs one.
-    IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
-    pictureSavers_ = std::make_unique<WorkerThreads>(kPictureThreads);
+    bodySteps_ = std::make_unique<WorkerThreads>(kBodyStepThreads);
     const auto complete = [pending = pending_](std::uint64_t id, HttpResponse response) {
         MainThreadQueue::post(
             [pending, id, response = std::move(response)] { pending->complete(id, response); });
     };
     transfers_ = std::make_unique<HttpTransferThread>(
-        options_, [complete, savers = pictureSavers_.get()](HttpTransfer transfer, HttpResponse response) {
-            if (!transfer.savePicture || !response.succeeded || response.statusCode != 200)
+        options_, [complete, steps = bodySteps_.get()](HttpTransfer transfer, HttpResponse response) {
+            if (!transfer.bodyStep || !response.succeeded || response.statusCode != 200)
                 return complete(transfer.id, std::move(response));
-            savers->post(
-                [complete, transfer = std::move(transfer), response = std::move(response)]() mutable {
-                    response.pictureSaved = keepPicture(response.body, *transfer.savePicture);
-                    complete(transfer.id, std::move(response));
-                });
+            steps->post([complete, transfer = std::move(transfer), response = std::move(response)]() mutable {
+                response.bodyStepDone = transfer.bodyStep(response.body);
+                complete(transfer.id, std::move(response));
+            });
         });
 }
 
 void HttpClient::shutdown() {
-    // The transfer thread first: it hands finished pictures to the savers.
+    // The transfer thread first: it hands finished bodies to the steps.
     transfers_.reset();
-    pictureSavers_.reset();
+    bodySteps_.reset();
     // Moved out first: a target's release may run code that looks at this client.
     auto cancelled = std::move(pending_->entries);
     pending_->entries.clear();

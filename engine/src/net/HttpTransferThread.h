@@ -21,7 +21,7 @@ struct HttpTransfer {
     std::uint64_t id = 0;
     std::string url;
     std::string tag;
-    std::optional<PictureSave> savePicture;
+    HttpBodyStep bodyStep;
     std::size_t mostBodyBytes = HttpRequest::kDefaultMostBodyBytes;
 };
 

@@ -1,154 +1,37 @@
 #include "render/Canvas.h"
 
-#include "stage/core/Log.h"
-#include "stage/render/Texture.h"
-
-#include <SDL2/SDL.h>
+#include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace stage::render {
 
-namespace {
-constexpr const char* kTag = "Render";
+Canvas::~Canvas() = default;
 
-struct QuadShape {
-    float width;      // length of the picture's bottom edge, in pixels
-    float height;     // length of its left edge
-    float degrees;    // clockwise turn on screen
-    bool mirrored;    // the picture is seen from behind (flipped)
-    bool rectangular; // no skew: the edges meet at right angles
-};
-
-QuadShape shapeOf(const PixelQuad& quad) {
-    const PixelPoint& bottomLeft = quad[0];
-    const PixelPoint& bottomRight = quad[1];
-    const PixelPoint& topLeft = quad[3];
-    const float acrossX = bottomRight.x - bottomLeft.x, acrossY = bottomRight.y - bottomLeft.y;
-    const float downX = bottomLeft.x - topLeft.x, downY = bottomLeft.y - topLeft.y;
-    QuadShape shape{};
-    shape.width = std::hypot(acrossX, acrossY);
-    shape.height = std::hypot(downX, downY);
-    shape.degrees = std::atan2(acrossY, acrossX) * 180.0f / std::numbers::pi_v<float>;
-    shape.mirrored = acrossX * downY - acrossY * downX < 0;
-    shape.rectangular = std::fabs(acrossX * downX + acrossY * downY) <= 1e-3f * shape.width * shape.height;
-    return shape;
-}
-
-bool upright(const QuadShape& shape) {
-    return !shape.mirrored && std::fabs(shape.degrees) < 0.01f;
-}
-
-SDL_FRect unturnedRect(const PixelQuad& quad, const QuadShape& shape) {
-    const float centreX = (quad[0].x + quad[2].x) / 2, centreY = (quad[0].y + quad[2].y) / 2;
-    return {centreX - shape.width / 2, centreY - shape.height / 2, shape.width, shape.height};
-}
-
-SDL_Color sdlColour(Rgba colour) {
-    return {colour.r, colour.g, colour.b, colour.a};
-}
-} // namespace
-
-std::unique_ptr<Canvas> Canvas::create(int width, int height) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) {
-        STAGE_LOG_ERROR(kTag, "cannot make a %dx%d frame buffer: %s", width, height, SDL_GetError());
-        return nullptr;
+PixelRect boundsOf(const PixelQuad& quad, int width, int height) {
+    float left = quad[0].x, right = quad[0].x, top = quad[0].y, bottom = quad[0].y;
+    for (const PixelPoint& corner : quad) {
+        left = std::fmin(left, corner.x);
+        right = std::fmax(right, corner.x);
+        top = std::fmin(top, corner.y);
+        bottom = std::fmax(bottom, corner.y);
     }
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    if (!renderer) {
-        STAGE_LOG_ERROR(kTag, "cannot make a software renderer: %s", SDL_GetError());
-        SDL_FreeSurface(surface);
-        return nullptr;
-    }
-    return std::unique_ptr<Canvas>(new Canvas(surface, renderer));
+    // A pixel of soft edge on every side, for the bilinear edges of turned pictures.
+    const PixelRect touched{static_cast<int>(std::floor(left)) - 1, static_cast<int>(std::floor(top)) - 1,
+                            static_cast<int>(std::ceil(right)) + 1, static_cast<int>(std::ceil(bottom)) + 1};
+    return intersect(touched, {0, 0, width, height});
 }
 
-Canvas::Canvas(SDL_Surface* surface, SDL_Renderer* renderer)
-    : surface_(surface), renderer_(renderer), textures_(std::make_unique<DeviceTextures>(renderer)) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+PixelRect unite(const PixelRect& a, const PixelRect& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
 }
 
-Canvas::~Canvas() {
-    textures_.reset(); // the device copies belong to the renderer
-    SDL_DestroyRenderer(renderer_);
-    SDL_FreeSurface(surface_);
-}
-
-int Canvas::width() const {
-    return surface_->w;
-}
-int Canvas::height() const {
-    return surface_->h;
-}
-
-void Canvas::clear(Rgba colour) {
-    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
-    SDL_RenderClear(renderer_);
-    ++counts_.clears;
-}
-
-void Canvas::finish() {
-    SDL_RenderFlush(renderer_);
-}
-
-void Canvas::drawTexture(const Texture& texture, const PixelQuad& quad, Rgba tint) {
-    if (tint.a == 0) return;
-    const QuadShape shape = shapeOf(quad);
-    if (shape.width < 0.01f || shape.height < 0.01f) return;
-    SDL_Texture* device = textures_->find(texture);
-    if (!device) return;
-    if (!shape.rectangular) {
-        drawGeometry(device, quad, tint);
-        return;
-    }
-    SDL_SetTextureColorMod(device, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(device, tint.a);
-    const bool scaled = std::fabs(shape.width - static_cast<float>(texture.pixelWidth())) > 0.5f ||
-                        std::fabs(shape.height - static_cast<float>(texture.pixelHeight())) > 0.5f;
-    SDL_SetTextureScaleMode(device, scaled ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    const SDL_FRect target = unturnedRect(quad, shape);
-    if (upright(shape)) {
-        SDL_RenderCopyF(renderer_, device, nullptr, &target);
-        ++counts_.copies;
-        return;
-    }
-    SDL_RenderCopyExF(renderer_, device, nullptr, &target, shape.degrees, nullptr,
-                      shape.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
-    ++counts_.rotatedCopies;
-}
-
-void Canvas::fillQuad(const PixelQuad& quad, Rgba colour) {
-    if (colour.a == 0) return;
-    const QuadShape shape = shapeOf(quad);
-    if (shape.rectangular && std::fabs(std::remainder(shape.degrees, 90.0f)) < 0.01f) {
-        // Any upright rectangle, whichever way its corners run: its bounding box.
-        const float left = std::fmin(quad[0].x, quad[2].x), top = std::fmin(quad[0].y, quad[2].y);
-        const SDL_FRect box{left, top, std::fabs(quad[2].x - quad[0].x), std::fabs(quad[2].y - quad[0].y)};
-        SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
-        SDL_RenderFillRectF(renderer_, &box);
-        ++counts_.fills;
-        return;
-    }
-    drawGeometry(nullptr, quad, colour);
-}
-
-void Canvas::drawGeometry(SDL_Texture* texture, const PixelQuad& quad, Rgba colour) {
-    // Geometry ignores the texture's own colour and alpha modulation, so the tint rides on the vertices.
-    const SDL_Color vertexColour = sdlColour(colour);
-    const SDL_Vertex vertices[4] = {
-        {{quad[0].x, quad[0].y}, vertexColour, {0, 1}},
-        {{quad[1].x, quad[1].y}, vertexColour, {1, 1}},
-        {{quad[2].x, quad[2].y}, vertexColour, {1, 0}},
-        {{quad[3].x, quad[3].y}, vertexColour, {0, 0}},
-    };
-    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    if (texture) {
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-    }
-    SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6);
-    ++counts_.geometry;
+PixelRect intersect(const PixelRect& a, const PixelRect& b) {
+    const PixelRect common{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                           std::min(a.bottom, b.bottom)};
+    return common.empty() ? PixelRect{} : common;
 }
 
 } // namespace stage::render

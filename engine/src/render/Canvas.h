@@ -1,21 +1,16 @@
 #pragma once
-// A software frame buffer and the SDL renderer that draws into it. Everything here speaks frame
-// pixels with y pointing down; the node tree's points are turned into pixels before they get here.
-//
-// Drawing picks the cheapest path SDL offers for each quad: a plain copy when the quad is an upright
-// rectangle, a rotated copy when it is a turned rectangle, and triangle geometry (tint in the vertex
-// colours) only for skewed shapes, which the software renderer draws far more slowly.
+// What a frame is painted onto. Everything here speaks frame pixels with y pointing down; the node
+// tree's points are turned into pixels before they get here. Two canvases paint: `PixelCanvas`, the
+// software one of the desktop and the tests, and `SdlCanvas`, through an SDL renderer (the browser's
+// GLES2 one). `DrawList` records a frame's draws to compare and paint them later.
 //
 // Threading: main thread only.
 
-#include "render/DeviceTextures.h"
+#include "stage/core/Ref.h"
 
 #include <array>
 #include <cstdint>
-#include <memory>
-
-struct SDL_Surface;
-struct SDL_Renderer;
+#include <vector>
 
 namespace stage {
 class Texture;
@@ -26,6 +21,7 @@ namespace stage::render {
 struct PixelPoint {
     float x = 0;
     float y = 0;
+    friend bool operator==(const PixelPoint&, const PixelPoint&) = default;
 };
 
 /// Corners in drawing order: bottom left, bottom right, top right, top left of the source picture.
@@ -39,47 +35,37 @@ struct Rgba {
     friend bool operator==(const Rgba&, const Rgba&) = default;
 };
 
-/// How many draw calls of each kind the canvas made since it was made; tests and benchmarks read it.
-struct DrawCounts {
-    int copies = 0;
-    int rotatedCopies = 0;
-    int geometry = 0;
-    int fills = 0;
-    int clears = 0;
-    int total() const { return copies + rotatedCopies + geometry + fills; }
+/// Whole pixels: columns [left, right) and rows [top, bottom).
+struct PixelRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool empty() const { return right <= left || bottom <= top; }
+    long long area() const { return empty() ? 0 : static_cast<long long>(right - left) * (bottom - top); }
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
+
+/// The pixels a quad touches (its bounding box rounded out), inside `width` × `height`.
+PixelRect boundsOf(const PixelQuad& quad, int width, int height);
+PixelRect unite(const PixelRect& a, const PixelRect& b);
+PixelRect intersect(const PixelRect& a, const PixelRect& b);
 
 class Canvas {
   public:
-    /// A canvas of `width` × `height` pixels; null (with one log line) when SDL cannot make one.
-    static std::unique_ptr<Canvas> create(int width, int height);
-    ~Canvas();
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
+    virtual ~Canvas();
 
-    int width() const;
-    int height() const;
-    void clear(Rgba colour);
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    /// Paints only inside `areas` from now on; none given, the whole canvas.
+    virtual void clipTo(const std::vector<PixelRect>& areas) = 0;
+    /// Sets every pixel inside the clip to `colour`.
+    virtual void clear(Rgba colour) = 0;
     /// Draws the whole texture onto `quad`, its colour multiplied by `tint` (alpha included).
-    void drawTexture(const Texture& texture, const PixelQuad& quad, Rgba tint);
-    void fillQuad(const PixelQuad& quad, Rgba colour);
+    virtual void drawTexture(const Texture& texture, const PixelQuad& quad, Rgba tint) = 0;
+    virtual void fillQuad(const PixelQuad& quad, Rgba colour) = 0;
     /// Makes sure every draw so far has reached the pixels.
-    void finish();
-
-    /// The pixels, ARGB8888 rows of `width` pixels (pitch may be wider).
-    SDL_Surface* surface() const { return surface_; }
-    const DrawCounts& counts() const { return counts_; }
-    /// Textures uploaded to this canvas's renderer and still alive.
-    std::size_t deviceCopies() const { return textures_->size(); }
-
-  private:
-    Canvas(SDL_Surface* surface, SDL_Renderer* renderer);
-    void drawGeometry(SDL_Texture* texture, const PixelQuad& quad, Rgba colour);
-
-    SDL_Surface* surface_;
-    SDL_Renderer* renderer_;
-    std::unique_ptr<DeviceTextures> textures_;
-    DrawCounts counts_;
+    virtual void finish() = 0;
 };
 
 } // namespace stage::render

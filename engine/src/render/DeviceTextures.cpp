@@ -4,25 +4,12 @@
 #include "stage/render/Texture.h"
 
 #include <SDL2/SDL.h>
-#include <algorithm>
-#include <vector>
 
 namespace stage::render {
 
-namespace {
-// Never destroyed: textures held by statics may go after everything else at exit.
-std::vector<DeviceTextures*>& liveSets() {
-    static auto* sets = new std::vector<DeviceTextures*>;
-    return *sets;
-}
-} // namespace
-
-DeviceTextures::DeviceTextures(SDL_Renderer* renderer) : renderer_(renderer) {
-    liveSets().push_back(this);
-}
+DeviceTextures::DeviceTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 DeviceTextures::~DeviceTextures() {
-    std::erase(liveSets(), this);
     for (auto& [id, copy] : copies_)
         SDL_DestroyTexture(copy);
 }
@@ -39,12 +26,10 @@ SDL_Texture* DeviceTextures::find(const Texture& texture) {
     return copy;
 }
 
-void DeviceTextures::forgetEverywhere(std::uint64_t textureId) {
-    for (DeviceTextures* set : liveSets()) {
-        if (auto found = set->copies_.find(textureId); found != set->copies_.end()) {
-            SDL_DestroyTexture(found->second);
-            set->copies_.erase(found);
-        }
+void DeviceTextures::forget(std::uint64_t textureId) {
+    if (auto found = copies_.find(textureId); found != copies_.end()) {
+        SDL_DestroyTexture(found->second);
+        copies_.erase(found);
     }
 }
 

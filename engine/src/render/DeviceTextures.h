@@ -1,9 +1,10 @@
 #pragma once
 // The device copies of textures that one frame buffer's renderer has made. A texture is uploaded the
-// first time a frame draws it and kept until the texture or the frame buffer goes; a texture that
-// goes tells every live frame buffer to drop its copy, so no copy outlives its pixels.
+// first time a frame draws it and kept until the texture or the frame buffer goes.
 //
 // Threading: main thread only.
+
+#include "render/TextureCopyKeeper.h"
 
 #include <cstdint>
 #include <unordered_map>
@@ -17,10 +18,10 @@ class Texture;
 
 namespace stage::render {
 
-class DeviceTextures {
+class DeviceTextures : public TextureCopyKeeper {
   public:
     explicit DeviceTextures(SDL_Renderer* renderer);
-    ~DeviceTextures();
+    ~DeviceTextures() override;
     DeviceTextures(const DeviceTextures&) = delete;
     DeviceTextures& operator=(const DeviceTextures&) = delete;
 
@@ -28,8 +29,7 @@ class DeviceTextures {
     SDL_Texture* find(const Texture& texture);
     std::size_t size() const { return copies_.size(); }
 
-    /// Called by a texture as it goes: every live set drops its copy.
-    static void forgetEverywhere(std::uint64_t textureId);
+    void forget(std::uint64_t textureId) override;
 
   private:
     SDL_Renderer* renderer_;

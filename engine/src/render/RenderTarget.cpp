@@ -1,6 +1,6 @@
 #include "stage/render/RenderTarget.h"
 
-#include "render/Canvas.h"
+#include "render/FramePainter.h"
 #include "render/SceneDrawing.h"
 #include "stage/core/Log.h"
 #include "stage/render/FrameBuffer.h"
@@ -16,16 +16,14 @@ std::optional<Image> captureToImage(Node& sceneOrTransition, const RenderTargetO
         STAGE_LOG_ERROR("RenderTarget", "cannot capture: no window size (%dx%d)", width, height);
         return std::nullopt;
     }
-    std::unique_ptr<render::Canvas> canvas = render::Canvas::create(width, height);
-    if (!canvas) return std::nullopt;
-    canvas->clear({options.background.r, options.background.g, options.background.b, 255});
+    std::unique_ptr<render::FramePainter> painter = render::FramePainter::create(width, height, 0);
+    if (!painter) return std::nullopt;
     const float scaleX = static_cast<float>(width) / window.width;
     const float scaleY = static_cast<float>(height) / window.height;
-    DrawContext context(*canvas,
-                        render::designToPixels(Rect(0, 0, 0, 0), scaleX, scaleY, static_cast<float>(height)));
-    render::drawSceneOrFade(sceneOrTransition, context);
-    canvas->finish();
-    return FrameBuffer(canvas->surface()).toImage();
+    painter->paint(render::recordFrame(
+        sceneOrTransition, width, height, options.background,
+        render::designToPixels(Rect(0, 0, 0, 0), scaleX, scaleY, static_cast<float>(height))));
+    return FrameBuffer(painter->surface()).toImage();
 }
 
 } // namespace stage

@@ -23,4 +23,13 @@ void drawSceneOrFade(Node& sceneOrTransition, DrawContext& context) {
     context.fillScreen(Color4B(fade->color(), fade->overlayOpacity()));
 }
 
+DrawList recordFrame(Node& sceneOrTransition, int width, int height, Color3B background,
+                     const AffineTransform& designToPixels) {
+    DrawList frame(width, height);
+    frame.clear({background.r, background.g, background.b, 255});
+    DrawContext context(frame, designToPixels);
+    drawSceneOrFade(sceneOrTransition, context);
+    return frame;
+}
+
 } // namespace stage::render

@@ -2,6 +2,7 @@
 // Shared by the frame renderer and the screen capture: how design points land on a buffer, and how a
 // scene or a fade is drawn.
 
+#include "render/DrawList.h"
 #include "stage/core/Geometry.h"
 #include "stage/render/DrawContext.h"
 
@@ -17,5 +18,10 @@ AffineTransform designToPixels(const Rect& viewport, float scaleX, float scaleY,
 
 /// Draws a scene, or a fade as the scene it shows under a veil of its colour.
 void drawSceneOrFade(Node& sceneOrTransition, DrawContext& context);
+
+/// The draws of one frame of `width` × `height` pixels: `background` everywhere, then the scene or
+/// fade placed on the pixels by `designToPixels`.
+DrawList recordFrame(Node& sceneOrTransition, int width, int height, Color3B background,
+                     const AffineTransform& designToPixels);
 
 } // namespace stage::render

@@ -1,45 +1,59 @@
 #include "stage/render/SoftwareRenderer.h"
 
-#include "render/Canvas.h"
+#include "render/FramePainter.h"
 #include "render/SceneDrawing.h"
 #include "stage/scene/GraphicsView.h"
 
+#include <algorithm>
 #include <cmath>
+#include <thread>
 
 namespace stage {
 
-SoftwareRenderer::SoftwareRenderer(Color3B background) : background_(background) {}
+namespace {
+// Band threads beside the main thread: a phone-sized frame is painted in four bands at most.
+int bandThreadsThatPay() {
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, 3);
+}
+} // namespace
+
+SoftwareRenderer::SoftwareRenderer(Color3B background, int bandThreads)
+    : background_(background), bandThreads_(bandThreads < 0 ? bandThreadsThatPay() : bandThreads) {}
 SoftwareRenderer::~SoftwareRenderer() = default;
 
-render::Canvas* SoftwareRenderer::canvasForFrame() {
-    const Size frame = GraphicsView::shared().frameSize();
-    const int width = static_cast<int>(std::lround(frame.width));
-    const int height = static_cast<int>(std::lround(frame.height));
-    if (width <= 0 || height <= 0) return nullptr;
-    if (!canvas_ || canvas_->width() != width || canvas_->height() != height) {
-        canvas_ = render::Canvas::create(width, height);
-    }
-    return canvas_.get();
-}
-
 void SoftwareRenderer::drawFrame(Node& runningSceneOrTransition) {
-    render::Canvas* canvas = canvasForFrame();
-    if (!canvas) return;
     const GraphicsView& view = GraphicsView::shared();
-    canvas->clear({background_.r, background_.g, background_.b, 255});
-    DrawContext context(*canvas, render::designToPixels(view.viewport(), view.scaleX(), view.scaleY(),
-                                                        static_cast<float>(canvas->height())));
-    render::drawSceneOrFade(runningSceneOrTransition, context);
-    canvas->finish();
+    const int width = static_cast<int>(std::lround(view.frameSize().width));
+    const int height = static_cast<int>(std::lround(view.frameSize().height));
+    if (width <= 0 || height <= 0) return;
+    if (!painter_ || painter_->width() != width || painter_->height() != height) {
+        painter_ = render::FramePainter::create(width, height, bandThreads_);
+        if (!painter_) return;
+    }
+    painter_->paint(render::recordFrame(
+        runningSceneOrTransition, width, height, background_,
+        render::designToPixels(view.viewport(), view.scaleX(), view.scaleY(), static_cast<float>(height))));
     ++framesDrawn_;
 }
 
 FrameBuffer SoftwareRenderer::frameBuffer() const {
-    return canvas_ && framesDrawn_ > 0 ? FrameBuffer(canvas_->surface()) : FrameBuffer();
+    return painter_ && framesDrawn_ > 0 ? FrameBuffer(painter_->surface()) : FrameBuffer();
 }
 
 int SoftwareRenderer::drawCalls() const {
-    return canvas_ ? canvas_->counts().total() : 0;
+    return painter_ ? painter_->drawsPainted() : 0;
+}
+
+std::vector<FrameArea> SoftwareRenderer::takeChangedAreas() {
+    std::vector<FrameArea> areas;
+    if (!painter_) return areas;
+    for (const render::PixelRect& area : painter_->takeChangedAreas())
+        areas.push_back({area.left, area.top, area.right, area.bottom});
+    return areas;
+}
+
+void SoftwareRenderer::repaintWhole() {
+    if (painter_) painter_->forgetKept();
 }
 
 } // namespace stage

@@ -1,6 +1,6 @@
 #include "stage/render/Texture.h"
 
-#include "render/DeviceTextures.h"
+#include "render/TextureCopyKeeper.h"
 #include "stage/core/Log.h"
 #include "stage/io/Image.h"
 
@@ -58,7 +58,7 @@ Texture::Texture(SDL_Surface* surface, std::string name)
     : surface_(surface), name_(std::move(name)), id_(nextTextureId()) {}
 
 Texture::~Texture() {
-    render::DeviceTextures::forgetEverywhere(id_);
+    render::TextureCopyKeeper::forgetEverywhere(id_);
     SDL_FreeSurface(surface_);
 }
 

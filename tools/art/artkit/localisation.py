@@ -10,6 +10,18 @@ from .render import RESOURCES
 
 NBSP = "\u00a0"  # French puts a no-break space before ! ? : so the mark never wraps alone
 
+PACK_COINS = [1000, 3600, 6500, 15000, 40000]  # the store's items "money_<coins>", smallest first
+
+
+def packs(coins_word, descriptions):
+    """The coin store's pack names ("money_1000_name": "1000 coins") and descriptions ("..._text")."""
+    table = {}
+    for coins, description in zip(PACK_COINS, descriptions, strict=True):
+        table[f"money_{coins}_name"] = f"{coins} {coins_word}"
+        table[f"money_{coins}_text"] = description
+    return table
+
+
 ENGLISH = {
     "$(Play)": "PLAY",
     "$(Loading)": "Loading pictures…",
@@ -34,6 +46,9 @@ ENGLISH = {
     "if_u_like": "If you like Lexiview,",
     "rate_us": "please rate us!",
     "btn_rate": "Rate",
+    "load_progress": "Level {level}: {number} of {count}",
+    **packs("coins", ["A handful of hints", "A pocketful of hints", "A purse of coins", "A chest of coins",
+                      "The royal treasury"]),
 }
 
 TABLES = {
@@ -64,6 +79,9 @@ TABLES = {
         "if_u_like": "Если вам нравится игра,",
         "rate_us": "оцените, пожалуйста!",
         "btn_rate": "Оценить",
+        "load_progress": "Уровень {level}: {number} из {count}",
+        **packs("монет", ["Горсть подсказок", "Полный карман подсказок", "Кошелёк монет", "Сундук монет",
+                          "Королевская казна"]),
     },
     "fr": {
         "$(Play)": "JOUER",
@@ -89,6 +107,9 @@ TABLES = {
         "if_u_like": "Si vous aimez Lexiview,",
         "rate_us": f"donnez-nous une note{NBSP}!",
         "btn_rate": "Noter",
+        "load_progress": f"Niveau {{level}}{NBSP}: {{number}} sur {{count}}",
+        **packs("pièces", ["Une poignée d’indices", "Une poche pleine d’indices", "Une bourse de pièces",
+                           "Un coffre de pièces", "Le trésor royal"]),
     },
     "it": {
         "$(Play)": "GIOCA",
@@ -114,6 +135,9 @@ TABLES = {
         "if_u_like": "Se ti piace Lexiview,",
         "rate_us": "lasciaci un voto!",
         "btn_rate": "Vota",
+        "load_progress": "Livello {level}: {number} di {count}",
+        **packs("monete", ["Una manciata di aiuti", "Una tasca piena di aiuti", "Un borsellino di monete",
+                           "Un forziere di monete", "Il tesoro reale"]),
     },
     "de": {
         "$(Play)": "SPIELEN",
@@ -139,6 +163,9 @@ TABLES = {
         "if_u_like": "Wenn dir Lexiview gefällt,",
         "rate_us": "bewerte uns bitte!",
         "btn_rate": "Bewerten",
+        "load_progress": "Level {level}: {number} von {count}",
+        **packs("Münzen", ["Eine Handvoll Tipps", "Eine Tasche voller Tipps", "Ein Beutel Münzen",
+                           "Eine Truhe Münzen", "Der Königsschatz"]),
     },
 }
 
@@ -159,6 +186,8 @@ def make_all():
     for language, table in TABLES.items():
         assert set(table) == keys, f"{language} table keys differ from the English table"
         assert "50" in table["50_lvl_completed"], f"{language}: the level text must hold 50"
+        for name in ("{level}", "{number}", "{count}"):
+            assert name in table["load_progress"], f"{language}: the progress text must hold {name}"
         target = RESOURCES / language / "local.xml"
         target.parent.mkdir(parents=True, exist_ok=True)
         target.write_text(plist(table), encoding="utf-8")

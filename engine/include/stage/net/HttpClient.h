@@ -1,30 +1,29 @@
 #pragma once
-// Asynchronous HTTP GET for the word list and the level pictures.
+// Asynchronous HTTP GET.
 //
 //     stage::HttpRequest request;
-//     request.url = settings.contentUrl + "/images_en/images_en.txt";
-//     request.target = splashLayer;                         // kept alive until the completion ran
-//     request.onCompleted = [layer = splashLayer.get()](const stage::HttpResponse& response) { ... };
+//     request.url = settings.contentUrl + "/words.txt";
+//     request.target = layer;                         // kept alive until the completion ran
+//     request.onCompleted = [layer = layer.get()](const stage::HttpResponse& response) { ... };
 //     stage::HttpClient::shared().send(std::move(request));
 //
 // Transfers run on the client's own thread (libcurl's multi interface); each completion is posted to
 // the `MainThreadQueue`, so it runs on the main thread while a frame drains the queue. Completions of
-// parallel requests arrive one at a time, in the order the transfers end (with their pictures written,
-// for requests that keep one).
+// parallel requests arrive one at a time, in the order the transfers end (with their body steps done,
+// for requests that carry one).
 //
-// A request for a picture can have the client keep it (`savePicture`): the answer's body is decoded and
-// the picture written to its file on one of the client's picture threads, several side by side, and
-// the completion comes once the file is there. So a level's pictures, which answer together, cost the
-// main thread nothing to decode and write, and their completions need no second trip through a frame.
+// A request can carry a body step (`bodyStep`): work on the body of an answer with status 200, run on
+// one of the client's worker threads, several side by side, before the completion is posted. So work
+// that answers together (decoding downloaded files and writing them, say) costs the main thread
+// nothing, and its completions need no second trip through a frame.
 //
 // A request holds its target from `send` until its completion has run; the target is released on the
-// main thread, right after the completion. `shutdown` cancels whatever is in flight, pictures being
-// saved too: those targets are released and their completions never run.
+// main thread, right after the completion. `shutdown` cancels whatever is in flight, body steps waiting
+// to run too: those targets are released and their completions never run.
 //
 // Threading: `send`, `shutdown` and `pendingCount` on the main thread only.
 
 #include "stage/core/Ref.h"
-#include "stage/io/Image.h"
 
 #include <chrono>
 #include <cstddef>
@@ -49,15 +48,12 @@ struct HttpResponse {
     std::string body = {};      ///< the body bytes; always empty when the transfer failed
     std::string errorText = {}; ///< why the transfer failed; empty when it succeeded
     std::string tag = {};       ///< the request's tag
-    bool pictureSaved = false;  ///< the picture the request asked to keep is in its file
+    bool bodyStepDone = false;  ///< the request's body step ran and answered that it did its work
 };
 
-/// How to keep the picture a request fetches.
-struct PictureSave {
-    ImageType type = ImageType::Unknown; ///< required, Png or Jpeg: a body of another type is refused
-    std::string path = {};               ///< required: written whole or not at all
-    ImageSaveOptions options = {};       ///< as `Image::saveToFile` takes them; default its defaults
-};
+/// Work on the body of an answer with status 200, run on one of the client's worker threads; it answers
+/// whether it did its work. It must not touch anything of the main thread's.
+using HttpBodyStep = std::function<bool(const std::string& body)>;
 
 struct HttpRequest {
     enum class Type { Get };
@@ -67,10 +63,9 @@ struct HttpRequest {
     std::string tag = {};  ///< free text for the log and the response; default ""
     std::function<void(const HttpResponse&)> onCompleted = {}; ///< runs on the main thread; may be empty
     RefPtr<Ref> target = {}; ///< held until `onCompleted` has run; default none
-    /// When set, the body of an answer with status 200 is decoded as this picture and saved before
-    /// the completion runs (see `HttpResponse::pictureSaved`); a body that does not decode as it, and
-    /// any other answer, leave the file as it was. Default none.
-    std::optional<PictureSave> savePicture = {};
+    /// When set, runs with the body of an answer with status 200 before the completion is posted (see
+    /// `HttpResponse::bodyStepDone`); any other answer leaves it unrun. Default none.
+    HttpBodyStep bodyStep = {};
     /// The most body bytes the answer may have: a longer one (declared or sent) ends the transfer as a
     /// failed request, so no server can fill the memory. Default 4 MiB, a few pictures' worth.
     std::size_t mostBodyBytes = kDefaultMostBodyBytes;
@@ -95,8 +90,8 @@ class HttpClient {
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    /// Pictures saved at once, at most: a level's four.
-    static constexpr int kPictureThreads = 4;
+    /// Body steps run at once, at most.
+    static constexpr int kBodyStepThreads = 4;
 
     /// Starts the transfer; the first send starts the client's threads.
     void send(HttpRequest request);
@@ -111,12 +106,12 @@ class HttpClient {
 
     HttpClientOptions options_;
     std::shared_ptr<Pending> pending_; // shared with posted completions, which may outlive a shutdown
-    std::unique_ptr<WorkerThreads> pictureSavers_; // outlives the transfer thread, which hands them work
+    std::unique_ptr<WorkerThreads> bodySteps_; // outlives the transfer thread, which hands them work
     std::unique_ptr<HttpTransferThread> transfers_;
     std::uint64_t nextId_ = 1;
 };
 
-/// Percent-encodes one path segment (for example a picture name): everything but letters, digits and
+/// Percent-encodes one path segment (for example a file name): everything but letters, digits and
 /// "-._~" is encoded, so a name cannot add segments, a query or a fragment to an address. A segment of
 /// dots alone is encoded whole, so it cannot climb out of its folder either.
 std::string encodeUrlPathSegment(std::string_view segment);

@@ -20,7 +20,6 @@ final class FrameLoop implements Runnable {
     private final FrameView view;
     private final Runnable onFinished;
     private final BlockingQueue<Runnable> queued = new LinkedBlockingQueue<>();
-    private final int[] pixels;
     private boolean paused; // loop thread only
     private volatile boolean stopping;
 
@@ -29,7 +28,6 @@ final class FrameLoop implements Runnable {
         this.height = height;
         this.view = view;
         this.onFinished = onFinished;
-        this.pixels = new int[width * height];
     }
 
     /** Runs `call` on the loop thread before the next frame. Any thread. */
@@ -84,8 +82,8 @@ final class FrameLoop implements Runnable {
     static long nextDeadline(long deadline, long now) { return Math.max(deadline + FRAME_NANOS, now); }
 
     private void drawFrame() {
-        if (LexiviewRenderer.nativeRender() && LexiviewRenderer.nativeCopyFrame(pixels, width, height)) {
-            view.show(pixels);
+        if (LexiviewRenderer.nativeRender()) {
+            view.update(pixels -> LexiviewRenderer.nativeCopyFrame(pixels, width, height));
         }
     }
 

@@ -8,7 +8,9 @@ import java.awt.Rectangle;
 import java.awt.RenderingHints;
 import java.awt.geom.Point2D;
 import java.awt.image.BufferedImage;
+import java.awt.image.DataBufferInt;
 import java.util.Optional;
+import java.util.function.Predicate;
 import javax.swing.JComponent;
 
 /**
@@ -19,9 +21,11 @@ final class FrameView extends JComponent {
     private static final long serialVersionUID = 1L;
 
     private final BufferedImage frame;
+    private final int[] framePixels; // the image's own pixels, guarded by `frame`
 
     FrameView(int width, int height) {
         frame = new BufferedImage(width, height, BufferedImage.TYPE_INT_ARGB);
+        framePixels = ((DataBufferInt) frame.getRaster().getDataBuffer()).getData();
         setPreferredSize(new Dimension(width, height));
         setFocusable(true);
     }
@@ -35,12 +39,17 @@ final class FrameView extends JComponent {
         return new Dimension(Math.max(1, (int) (width * scale)), Math.max(1, (int) (height * scale)));
     }
 
-    /** Takes a new frame (width × height ARGB pixels). Any thread. */
-    void show(int[] argb) {
+    /**
+     * Lets `copy` write what changed of a new frame straight into the image's own pixels (width ×
+     * height ARGB, rows top first, as the last copy left them), and shows it when `copy` says it did.
+     * Nothing paints the image meanwhile. Any thread.
+     */
+    void update(Predicate<int[]> copy) {
+        boolean copied;
         synchronized (frame) {
-            frame.setRGB(0, 0, frame.getWidth(), frame.getHeight(), argb, 0, frame.getWidth());
+            copied = copy.test(framePixels);
         }
-        repaint();
+        if (copied) repaint();
     }
 
     /** The frame pixel under a window point, or nothing over the bars around the frame. */

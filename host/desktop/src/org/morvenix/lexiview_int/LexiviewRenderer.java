@@ -16,7 +16,11 @@ public final class LexiviewRenderer {
     /** True once the game has asked to end. */
     public static native boolean nativeHasEnded();
 
-    /** Copies the last frame into `argb` (width × height pixels, top row first); false when it does not fit. */
+    /**
+     * Brings `argb` (width × height pixels, top row first), which holds the frame as the last copy left
+     * it, up to the last frame: only the rectangles that changed since are copied. False when the frame
+     * does not fit.
+     */
     public static native boolean nativeCopyFrame(int[] argb, int width, int height);
 
     public static native void nativeTouchesBegin(int id, float x, float y);

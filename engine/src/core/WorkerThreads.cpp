@@ -1,6 +1,4 @@
-#include "WorkerThreads.h"
-
-#include <SDL.h>
+#include "core/WorkerThreads.h"
 
 namespace stage {
 
@@ -42,9 +40,6 @@ void WorkerThreads::run() {
         }
         work();
     }
-    // SDL keeps an error text for each thread that met an error, and lets it go by itself only at the
-    // end of threads it started.
-    SDL_TLSCleanup();
 }
 
 } // namespace stage

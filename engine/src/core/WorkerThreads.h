@@ -1,7 +1,6 @@
 #pragma once
 // A few threads that run the work posted to them, first posted first started, as many pieces at once
 // as there are threads. Destroying it drops the work not started yet and waits for the work running.
-// The work may call SDL: each thread lets go of what SDL keeps for it when it ends.
 
 #include <condition_variable>
 #include <deque>

@@ -1,0 +1,115 @@
+#include "render/FramePainter.h"
+
+#include "core/WorkerThreads.h"
+#include "render/PixelCanvas.h"
+#include "stage/core/Log.h"
+
+#include <SDL2/SDL.h>
+#include <algorithm>
+#include <latch>
+
+namespace stage::render {
+
+namespace {
+
+// Below this many pixels a band's thread costs more to wake than it saves.
+constexpr long long kPixelsWorthABand = 128 * 1024;
+// Past this many rectangles the host copies their common box instead.
+constexpr std::size_t kMostChangedAreas = 8;
+
+long long totalArea(const std::vector<PixelRect>& areas) {
+    long long total = 0;
+    for (const PixelRect& area : areas)
+        total += area.area();
+    return total;
+}
+
+PixelRect boxAround(const std::vector<PixelRect>& areas) {
+    PixelRect box = areas.front();
+    for (const PixelRect& area : areas)
+        box = unite(box, area);
+    return box;
+}
+
+} // namespace
+
+std::unique_ptr<FramePainter> FramePainter::create(int width, int height, int bandThreads) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        STAGE_LOG_ERROR("Render", "cannot make a %dx%d frame buffer: %s", width, height, SDL_GetError());
+        return nullptr;
+    }
+    return std::unique_ptr<FramePainter>(new FramePainter(surface, bandThreads));
+}
+
+FramePainter::FramePainter(SDL_Surface* surface, int bandThreads)
+    : surface_(surface), bandThreads_(std::max(0, bandThreads)),
+      threads_(bandThreads_ > 0 ? std::make_unique<WorkerThreads>(bandThreads_) : nullptr) {}
+
+FramePainter::~FramePainter() {
+    threads_.reset(); // no band is painting once the threads are gone
+    SDL_FreeSurface(surface_);
+}
+
+int FramePainter::width() const {
+    return surface_->w;
+}
+int FramePainter::height() const {
+    return surface_->h;
+}
+
+void FramePainter::paint(DrawList frame) {
+    const std::vector<PixelRect> areas =
+        kept_ ? changedAreas(*kept_, frame) : std::vector<PixelRect>{{0, 0, width(), height()}};
+    if (!areas.empty()) {
+        for (const Draw& draw : frame.draws())
+            if (draw.kind == Draw::Kind::Texture) sources_.prepare(*draw.texture);
+        paintAreas(frame, areas);
+        changed_.insert(changed_.end(), areas.begin(), areas.end());
+        if (changed_.size() > kMostChangedAreas) changed_ = {boxAround(changed_)};
+    }
+    kept_ = std::move(frame);
+}
+
+std::vector<PixelRect> FramePainter::takeChangedAreas() {
+    return std::exchange(changed_, {});
+}
+
+void FramePainter::paintAreas(const DrawList& frame, const std::vector<PixelRect>& areas) {
+    const int bands = totalArea(areas) >= kPixelsWorthABand ? bandThreads_ + 1 : 1;
+    const PixelRect box = boxAround(areas);
+    drawsPainted_ +=
+        static_cast<int>(std::count_if(frame.draws().begin(), frame.draws().end(), [&](const Draw& draw) {
+            return !intersect(draw.bounds, box).empty();
+        }));
+    const int rows = box.bottom - box.top;
+    if (bands == 1 || rows < bands) {
+        paintBand(frame, areas, box.top, box.bottom);
+        return;
+    }
+    std::latch painted(bands - 1);
+    for (int band = 1; band < bands; ++band) {
+        const int top = box.top + rows * band / bands, bottom = box.top + rows * (band + 1) / bands;
+        threads_->post([&, top, bottom] {
+            paintBand(frame, areas, top, bottom);
+            painted.count_down();
+        });
+    }
+    paintBand(frame, areas, box.top, box.top + rows / bands);
+    painted.wait();
+}
+
+void FramePainter::paintBand(const DrawList& frame, const std::vector<PixelRect>& areas, int top,
+                             int bottom) {
+    const PixelRect band{0, top, width(), bottom};
+    std::vector<PixelRect> inBand;
+    for (const PixelRect& area : areas)
+        if (const PixelRect part = intersect(area, band); !part.empty()) inBand.push_back(part);
+    if (inBand.empty()) return;
+    PixelCanvas canvas(static_cast<std::uint32_t*>(surface_->pixels), width(), height(), surface_->pitch,
+                       sources_);
+    canvas.clipTo(inBand);
+    frame.paint(canvas, boxAround(inBand));
+}
+
+} // namespace stage::render

@@ -1,0 +1,47 @@
+#pragma once
+// Paints onto frame pixels in memory with pixman: a picture that lands upright and at its own size is
+// copied (opaque pictures without blending), one scaled upright is sampled once with its edges held,
+// and a turned or mirrored one goes through a one-pass affine bilinear blend with soft edges. A tint is
+// a mask on that one pass; only a coloured tint (not white) takes a second pass over the same pixels.
+//
+// A canvas paints into rows it does not own (the renderer's frame) and reads the pictures of a shared
+// `SourcePictures`, so several canvases over one frame may paint disjoint bands at once: each pixel
+// comes out the same whichever canvas paints it.
+//
+// Threading: one thread per canvas; see `SourcePictures` for the pictures.
+
+#include "render/Canvas.h"
+
+#include <cstdint>
+
+typedef union pixman_image pixman_image_t;
+
+namespace stage::render {
+
+class SourcePictures;
+
+class PixelCanvas : public Canvas {
+  public:
+    /// Paints into `pixels`, premultiplied ARGB rows `pitch` bytes apart, reading `sources`.
+    PixelCanvas(std::uint32_t* pixels, int width, int height, int pitch, const SourcePictures& sources);
+    ~PixelCanvas() override;
+    PixelCanvas(const PixelCanvas&) = delete;
+    PixelCanvas& operator=(const PixelCanvas&) = delete;
+
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    void clipTo(const std::vector<PixelRect>& areas) override;
+    void clear(Rgba colour) override;
+    /// Draws a texture whose picture `sources` holds (others are left out).
+    void drawTexture(const Texture& texture, const PixelQuad& quad, Rgba tint) override;
+    void fillQuad(const PixelQuad& quad, Rgba colour) override;
+    void finish() override {}
+
+  private:
+    int width_;
+    int height_;
+    pixman_image_t* target_;
+    const SourcePictures& sources_;
+};
+
+} // namespace stage::render

@@ -1,0 +1,70 @@
+// A frame painted in bands on several threads is the very frame one thread paints: pixel for pixel,
+// whatever the number of threads, and the same again on every run.
+
+#include "FrameTesting.h"
+
+#include "stage/nodes/Sprite.h"
+#include "stage/scene/Director.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using testing_support::solidTexture;
+
+// A phone's frame, over the design size scaled up: every picture is resampled.
+constexpr stage::TestHostOptions kPhone{.frameSize = {1080, 2160}};
+
+/// Pictures of every kind of placement, overlapping: turned, scaled, mirrored, tinted, see-through.
+void fillScene(stage::Scene& scene) {
+    const stage::Color4B colours[] = {
+        {255, 0, 0, 255}, {0, 200, 80, 160}, {30, 60, 250, 255}, {250, 250, 0, 90}};
+    for (int i = 0; i < 40; ++i) {
+        stage::Sprite* sprite = stage::Sprite::createWithTexture(
+            solidTexture(30 + i % 7 * 9, 24 + i % 5 * 11, colours[i % 4]).get());
+        sprite->setPosition(static_cast<float>(20 + i * 37 % 300), static_cast<float>(15 + i * 53 % 460));
+        sprite->setRotation(static_cast<float>(i * 23 % 360));
+        sprite->setScale(0.6f + static_cast<float>(i % 6) * 0.35f);
+        if (i % 9 == 4) sprite->setScaleY(-1);
+        if (i % 5 == 2) sprite->setColor({200, 120, 40});
+        if (i % 3 == 1) sprite->setOpacity(150);
+        scene.addChild(sprite);
+    }
+}
+
+/// The scene's frame as `bandThreads` helping threads paint it.
+std::vector<std::uint32_t> frameWith(int bandThreads) {
+    stage::TestHost host(kPhone);
+    auto owned = std::make_unique<stage::SoftwareRenderer>(stage::Color3B::Black, bandThreads);
+    stage::SoftwareRenderer& renderer = *owned;
+    stage::Director::shared().setFrameRenderer(std::move(owned));
+    stage::RefPtr<stage::Scene> scene(stage::Scene::create());
+    fillScene(*scene);
+    stage::Director::shared().runWithScene(scene.get());
+    host.advanceFrame();
+    const stage::FrameBuffer frame = renderer.frameBuffer();
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(frame.width()) * frame.height());
+    for (int y = 0; y < frame.height(); ++y)
+        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * frame.width(), frame.row(y),
+                    sizeof(std::uint32_t) * frame.width());
+    return pixels;
+}
+
+TEST(BandPainting, EveryThreadCountPaintsTheSameFrame) {
+    const std::vector<std::uint32_t> alone = frameWith(0);
+    ASSERT_EQ(alone.size(), 1080u * 2160u);
+    EXPECT_NE(std::count(alone.begin(), alone.end(), 0xff000000u), static_cast<long>(alone.size()))
+        << "the pictures are on the frame";
+    for (int threads : {1, 2, 3, 6}) {
+        SCOPED_TRACE(testing::Message() << threads << " band threads");
+        EXPECT_TRUE(frameWith(threads) == alone);
+    }
+    EXPECT_TRUE(frameWith(3) == frameWith(3)) << "and again on the next run";
+}
+
+} // namespace

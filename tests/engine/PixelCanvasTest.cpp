@@ -1,0 +1,169 @@
+// The pixel canvas's drawing paths: where each kind of placement lands its pixels and how tints,
+// opacity, fills and the clip act on them.
+
+#include "FrameTesting.h"
+
+#include "render/PixelCanvas.h"
+#include "render/SourcePictures.h"
+#include "stage/render/Texture.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+using stage::render::PixelCanvas;
+using stage::render::PixelQuad;
+using stage::render::PixelRect;
+using stage::render::Rgba;
+using stage::render::SourcePictures;
+using testing_support::solidTexture;
+
+/// A picture whose top row is red and the rest blue, to tell which way up it lands.
+stage::RefPtr<stage::Texture> redTopBlueBelow(int width, int height) {
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, 0, 0, 255, 255));
+    const SDL_Rect topRow{0, 0, width, 1};
+    SDL_FillRect(pixels, &topRow, SDL_MapRGBA(pixels->format, 255, 0, 0, 255));
+    return stage::Texture::fromSurface(pixels, "two colours");
+}
+
+PixelQuad rectangle(float left, float top, float width, float height) {
+    return {{{left, top + height}, {left + width, top + height}, {left + width, top}, {left, top}}};
+}
+
+/// A small frame of opaque black and the canvas over it.
+struct Frame {
+    Frame(int width, int height)
+        : pixels(static_cast<std::size_t>(width) * height, 0xff000000u),
+          canvas(pixels.data(), width, height, width * 4, sources) {}
+
+    void draw(const stage::Texture& texture, const PixelQuad& quad, Rgba tint = {}) {
+        sources.prepare(texture);
+        canvas.drawTexture(texture, quad, tint);
+    }
+    Rgba at(int x, int y) const {
+        const std::uint32_t argb = pixels[static_cast<std::size_t>(y) * canvas.width() + x];
+        return {static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
+                static_cast<std::uint8_t>(argb), static_cast<std::uint8_t>(argb >> 24)};
+    }
+
+    SourcePictures sources;
+    std::vector<std::uint32_t> pixels;
+    PixelCanvas canvas;
+};
+
+struct Probe {
+    int x, y;
+    Rgba expected;
+    int tolerance = 0;
+};
+
+struct DrawingCase {
+    const char* what;
+    std::function<void(Frame&)> draw;
+    std::vector<Probe> probes;
+};
+
+TEST(PixelCanvas, EachPlacementLandsItsPixelsWhereItsCornersSay) {
+    const Rgba black{0, 0, 0, 255}, red{255, 0, 0, 255}, blue{0, 0, 255, 255}, white{255, 255, 255, 255};
+    const float half = 14.142f; // half the diagonal of a 20 px square
+    const DrawingCase cases[] = {
+        {"an upright picture at its own size is copied to its corners",
+         [](Frame& f) {
+             f.draw(*solidTexture(8, 8, {255, 0, 0, 255}), rectangle(10, 5, 8, 8));
+         },
+         {{10, 5, red}, {17, 12, red}, {9, 5, black}, {18, 12, black}, {10, 13, black}}},
+        {"a scaled upright picture fills its rounded box, edges held",
+         [](Frame& f) {
+             f.draw(*solidTexture(4, 4, {255, 0, 0, 255}), rectangle(2.4f, 3.6f, 12, 6));
+         },
+         {{2, 4, red}, {13, 9, red}, {1, 4, black}, {14, 9, black}, {2, 3, black}, {2, 10, black}}},
+        {"a picture seen from behind is upside down",
+         [](Frame& f) {
+             f.draw(*redTopBlueBelow(4, 4), {{{0, 0}, {4, 0}, {4, 4}, {0, 4}}});
+         },
+         {{1, 3, red}, {1, 0, blue}}},
+        {"a turned picture covers its diamond and leaves the unturned corners",
+         [&](Frame& f) {
+             f.draw(*solidTexture(20, 20, {255, 255, 255, 255}),
+                    {{{30, 30 + half}, {30 + half, 30}, {30, 30 - half}, {30 - half, 30}}});
+         },
+         {{30, 30, white}, {30, 18, white}, {42, 30, white}, {20, 20, black}, {40, 40, black}}},
+        {"a skewed picture covers its parallelogram",
+         [](Frame& f) {
+             f.draw(*solidTexture(20, 20, {255, 255, 255, 255}), {{{10, 40}, {30, 40}, {40, 20}, {20, 20}}},
+                    {255, 0, 0, 255});
+         },
+         {{36, 22, red}, {12, 22, black}, {12, 38, red}}},
+        {"a white tint's alpha blends the picture over the frame",
+         [](Frame& f) {
+             f.draw(*solidTexture(4, 4, {255, 255, 255, 255}), rectangle(0, 0, 4, 4), {255, 255, 255, 128});
+         },
+         {{1, 1, {128, 128, 128, 255}, 1}}},
+        {"a coloured tint multiplies each channel, its alpha blends",
+         [](Frame& f) {
+             f.draw(*solidTexture(4, 4, {255, 255, 255, 255}), rectangle(0, 0, 4, 4), {0, 255, 0, 128});
+         },
+         {{1, 1, {0, 128, 0, 255}, 1}}},
+        {"a half-transparent picture blends by its own alpha",
+         [](Frame& f) {
+             f.draw(*solidTexture(4, 4, {0, 0, 255, 128}), rectangle(0, 0, 4, 4));
+         },
+         {{2, 2, {0, 0, 128, 255}, 1}}},
+        {"an opaque fill replaces, a translucent one blends",
+         [](Frame& f) {
+             f.canvas.fillQuad(rectangle(0, 0, 5, 5), {0, 255, 0, 255});
+             f.canvas.fillQuad(rectangle(2, 0, 5, 5), {255, 255, 255, 128});
+         },
+         {{0, 0, {0, 255, 0, 255}},
+          {3, 3, {128, 255, 128, 255}, 1},
+          {6, 3, {128, 128, 128, 255}, 1},
+          {8, 8, black}}},
+        {"a turned fill covers its diamond only",
+         [&](Frame& f) {
+             f.canvas.fillQuad({{{30, 30 + half}, {30 + half, 30}, {30, 30 - half}, {30 - half, 30}}}, red);
+         },
+         {{30, 30, red}, {30, 18, red}, {20, 20, black}}},
+        {"the clip keeps drawing inside its rectangles",
+         [](Frame& f) {
+             f.canvas.clipTo({{0, 0, 4, 4}, {10, 10, 12, 12}});
+             f.canvas.clear({255, 255, 255, 255});
+             f.draw(*solidTexture(20, 20, {255, 0, 0, 255}), rectangle(0, 0, 20, 20));
+             f.canvas.clipTo({});
+         },
+         {{3, 3, red}, {11, 11, red}, {4, 3, black}, {12, 12, black}, {5, 11, black}}},
+    };
+    for (const DrawingCase& row : cases) {
+        SCOPED_TRACE(row.what);
+        Frame frame(60, 60);
+        row.draw(frame);
+        for (const Probe& probe : row.probes) {
+            SCOPED_TRACE(testing::Message() << "at " << probe.x << ", " << probe.y);
+            const Rgba seen = frame.at(probe.x, probe.y);
+            EXPECT_NEAR(seen.r, probe.expected.r, probe.tolerance);
+            EXPECT_NEAR(seen.g, probe.expected.g, probe.tolerance);
+            EXPECT_NEAR(seen.b, probe.expected.b, probe.tolerance);
+            EXPECT_EQ(seen.a, 255) << "the frame stays opaque";
+        }
+    }
+}
+
+TEST(PixelCanvas, ATextureThatGoesTakesItsPictureWithIt) {
+    SourcePictures sources;
+    auto kept = solidTexture(2, 2, {1, 2, 3, 128});
+    {
+        auto passing = solidTexture(2, 2, {4, 5, 6, 255});
+        sources.prepare(*kept);
+        sources.prepare(*passing);
+        sources.prepare(*kept);
+        EXPECT_EQ(sources.size(), 2u) << "a texture's picture is made once";
+    }
+    EXPECT_EQ(sources.size(), 1u);
+    EXPECT_NE(sources.find(kept->id()), nullptr);
+}
+
+} // namespace
