@@ -2,6 +2,7 @@
 // its lines: the reader's own cost is the ratio of the two (goal: at most 2). And the splash's work on
 // the largest word list a server can send, judged and kept in the frame its answer arrives in.
 
+#include "GameSettingsNaming.h"
 #include "GameManager.h"
 #include "WordListUpdate.h"
 
@@ -18,6 +19,9 @@
 #include <string>
 
 namespace {
+
+// The game's settings names, before anything reads the settings.
+[[maybe_unused]] const bool kSettingsNamed = (nameGameSettings(), true);
 
 constexpr int kRows = 2000;
 

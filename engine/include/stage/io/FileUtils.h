@@ -19,7 +19,7 @@ class FileUtils {
     const std::string& resourceRoot() const { return resourceRoot_; }
 
     /// The player's data folder; always ends in '/'. Created when missing.
-    /// Default: the data folder setting, $LEXIVIEW_DATA_DIR or $XDG_DATA_HOME/lexiview/.
+    /// Default: the data folder setting (`Settings::dataDir`).
     void setWritablePath(std::string folder);
     const std::string& writablePath() const { return writablePath_; }
 
