@@ -46,7 +46,11 @@ const Language kLanguages[] = {
     {"de", "images_de/images_de.txt", "images_de/", 6},
 };
 
-constexpr std::size_t kMinimumLevels = 150;
+constexpr std::size_t kMinimumLevels = 300;
+// A picture serves at most two levels of a list, and two levels share at most one picture: a player
+// who has solved one level must not read the next one off the same pictures.
+constexpr int kMostLevelsPerPicture = 2;
+constexpr int kMostSharedPictures = 1;
 constexpr int kPicturePixels = 512;
 
 std::string readFile(const std::string& path) {
@@ -123,6 +127,41 @@ std::vector<WordData> servedRows(const Language& language) {
     return rows;
 }
 
+using LevelPictures = std::vector<std::string>;
+
+/// Every way a list's levels break the picture rules, one line each; none for a fair list.
+std::vector<std::string> pictureRuleBreaks(const std::vector<LevelPictures>& levels) {
+    std::vector<std::string> breaks;
+    std::map<std::string, std::vector<std::size_t>> levelsOfPicture;
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        const std::set<std::string> distinct(levels[level].begin(), levels[level].end());
+        if (distinct.size() != levels[level].size()) {
+            breaks.push_back("level " + std::to_string(level + 1) + " shows a picture twice");
+        }
+        for (const std::string& picture : distinct)
+            levelsOfPicture[picture].push_back(level);
+    }
+    std::map<std::pair<std::size_t, std::size_t>, int> shared;
+    for (const auto& [picture, users] : levelsOfPicture) {
+        if (static_cast<int>(users.size()) > kMostLevelsPerPicture) {
+            breaks.push_back(picture + " is in " + std::to_string(users.size()) + " levels");
+        }
+        for (std::size_t first = 0; first < users.size(); ++first) {
+            for (std::size_t second = first + 1; second < users.size(); ++second) {
+                ++shared[{users[first], users[second]}];
+            }
+        }
+    }
+    for (const auto& [pair, count] : shared) {
+        if (count > kMostSharedPictures) {
+            breaks.push_back("levels " + std::to_string(pair.first + 1) + " and " +
+                             std::to_string(pair.second + 1) + " share " + std::to_string(count) +
+                             " pictures");
+        }
+    }
+    return breaks;
+}
+
 class ContentFiles : public testing::TestWithParam<Language> {};
 
 TEST_P(ContentFiles, ShippedAndServedListsHoldTheSamePlayableLevels) {
@@ -165,6 +204,25 @@ TEST_P(ContentFiles, EveryPictureIsSharpAndStandsOutFromItsBackground) {
         const double contrast = measurePictureContrast(*picture).contrast;
         EXPECT_GE(contrast, kContrastBound) << path << " fades into its background";
     }
+}
+
+TEST_P(ContentFiles, EveryLevelHasItsOwnWordAndPicturesThatDoNotGiveAnotherAway) {
+    const Language& language = GetParam();
+    const std::vector<WordData> rows = servedRows(language);
+    ASSERT_GE(rows.size(), kMinimumLevels);
+    std::vector<LevelPictures> levels;
+    std::map<std::string, std::size_t> levelOfWord;
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const auto [seen, isNew] = levelOfWord.try_emplace(rows[index].word.str(), index + 1);
+        EXPECT_TRUE(isNew) << rows[index].word.str() << " is level " << seen->second << " and level "
+                           << index + 1;
+        LevelPictures pictures;
+        for (const auto& image : rows[index].images)
+            pictures.push_back(image.str());
+        levels.push_back(pictures);
+    }
+    for (const std::string& problem : pictureRuleBreaks(levels))
+        ADD_FAILURE() << language.code << ": " << problem;
 }
 
 TEST_P(ContentFiles, ShippedPicturesAreTheServedOnes) {
@@ -244,6 +302,27 @@ TEST(ContentPictures, ContrastTellsFadedFiguresFromClearOnes) {
         const double contrast = measurePictureContrast(row.picture).contrast;
         EXPECT_EQ(contrast >= kContrastBound, row.standsOut) << row.name << ": contrast " << contrast;
     }
+}
+
+// The rules find each kind of unfair list, and pass a fair one.
+TEST(ContentPictures, PictureRulesFindOverusedAndSharedPictures) {
+    struct Case {
+        const char* name;
+        std::vector<LevelPictures> levels;
+        std::vector<std::string> breaks;
+    };
+    const Case cases[] = {
+        {"fair", {{"a", "b", "c", "d"}, {"a", "e", "f", "g"}, {"b", "e", "h", "i"}}, {}},
+        {"one picture in three levels",
+         {{"a", "b", "c", "d"}, {"a", "e", "f", "g"}, {"a", "h", "i", "j"}},
+         {"a is in 3 levels"}},
+        {"two levels sharing two pictures",
+         {{"a", "b", "c", "d"}, {"e", "f", "g", "h"}, {"i", "j", "c", "d"}},
+         {"levels 1 and 3 share 2 pictures"}},
+        {"a picture twice in a level", {{"a", "a", "c", "d"}}, {"level 1 shows a picture twice"}},
+    };
+    for (const Case& row : cases)
+        EXPECT_EQ(pictureRuleBreaks(row.levels), row.breaks) << row.name;
 }
 
 } // namespace
