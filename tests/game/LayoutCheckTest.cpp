@@ -43,6 +43,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 
@@ -251,10 +252,11 @@ void expectTextsWholeAndClear(const ShownParts& parts, const Rect& visible) {
         for (std::size_t j = i + 1; j < parts.texts.size(); ++j)
             EXPECT_FALSE(overlap(grown(text.box, clearance), parts.texts[j].box))
                 << textOf(text) << " runs into " << textOf(parts.texts[j]);
-        for (const Seen& button : parts.buttons)
-            if (!isAncestor(*button.node, *text.node))
-                EXPECT_FALSE(overlap(grown(text.box, clearance), button.box))
-                    << textOf(text) << " runs into the button at " << button.path;
+        for (const Seen& button : parts.buttons) {
+            if (isAncestor(*button.node, *text.node)) continue;
+            EXPECT_FALSE(overlap(grown(text.box, clearance), button.box))
+                << textOf(text) << " runs into the button at " << button.path;
+        }
         for (std::size_t p = 0; p < parts.pictures.size(); ++p) {
             const Seen& picture = parts.pictures[p];
             if (isAncestor(*picture.node, *text.node) || !overlap(text.box, picture.box)) continue;
@@ -339,15 +341,23 @@ class LayoutCheck : public testing_support::DialogTest, public ::testing::WithPa
         return screen;
     }
 
-    /// The current word's letters, one or two bytes each.
+    /// Opens a dialog from the game screen as `open` does, and checks what it shows.
+    template <class Dialog> void expectDialogSound(const std::function<void(GameLayer&)>& open, const std::string& screen) {
+        GameLayer* game = gameScreen();
+        ASSERT_NE(game, nullptr);
+        open(*game);
+        settle();
+        auto* dialog = dialogOnStage<Dialog>();
+        ASSERT_NE(dialog, nullptr);
+        expectScreenSound(*dialog, screen);
+    }
+
+    /// The current word's letters: the first letters of its pool, in order.
     static std::vector<std::string> wordLetters() {
-        const std::string word = GameManager::sharedGameManager()->getCurrentWord().word.str();
+        const WordData& row = GameManager::sharedGameManager()->getCurrentWord();
         std::vector<std::string> letters;
-        for (std::size_t at = 0; at < word.size();) {
-            const std::size_t length = static_cast<unsigned char>(word[at]) >= 0xC0 ? 2 : 1;
-            letters.push_back(word.substr(at, length));
-            at += length;
-        }
+        for (unsigned k = 0; k < row.letterCount; ++k)
+            letters.push_back(row.letters[k].str());
         return letters;
     }
 
@@ -432,33 +442,17 @@ TEST_P(LayoutCheck, Downloader) {
 }
 
 TEST_P(LayoutCheck, HintDialog) {
-    GameLayer* screen = gameScreen();
-    ASSERT_NE(screen, nullptr);
-    screen->onOpenHintStore(nullptr);
-    settle();
-    auto* dialog = dialogOnStage<HintDialogLayer>();
-    ASSERT_NE(dialog, nullptr);
-    expectScreenSound(*dialog, "hint");
+    expectDialogSound<HintDialogLayer>([](GameLayer& screen) { screen.onOpenHintStore(nullptr); }, "hint");
 }
 
 TEST_P(LayoutCheck, CoinStore) {
-    GameLayer* screen = gameScreen();
-    ASSERT_NE(screen, nullptr);
-    tapNode(part(screen, {3, 0, 2, 1}));
-    settle();
-    auto* dialog = dialogOnStage<StoreDialogLayer>();
-    ASSERT_NE(dialog, nullptr);
-    expectScreenSound(*dialog, "store");
+    expectDialogSound<StoreDialogLayer>([this](GameLayer& screen) { tapNode(part(&screen, {3, 0, 2, 1})); },
+                                        "store");
 }
 
 TEST_P(LayoutCheck, ShareDialog) {
-    GameLayer* screen = gameScreen();
-    ASSERT_NE(screen, nullptr);
-    screen->onOpenFriendsDialog(nullptr);
-    settle();
-    auto* dialog = dialogOnStage<FriendsDialogLayer>();
-    ASSERT_NE(dialog, nullptr);
-    expectScreenSound(*dialog, "share");
+    expectDialogSound<FriendsDialogLayer>([](GameLayer& screen) { screen.onOpenFriendsDialog(nullptr); },
+                                          "share");
 }
 
 TEST_P(LayoutCheck, RateUsDialog) {
