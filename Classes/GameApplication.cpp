@@ -1,6 +1,7 @@
 #include "GameApplication.h"
 
 #include "GameManager.h"
+#include "HostActivity.h"
 #include "SplashLayer.h"
 
 #include <stage/io/Settings.h>
@@ -85,6 +86,7 @@ const char* GameApplication::languageForRegion(const std::string& region) {
 }
 
 void GameApplication::openStore() {
+    stage::StoreService::setHostStoreClasses(HostStore::classes());
     stage::StoreService::initialize(stage::Settings::shared().storeSecret.reveal());
     stage::StoreService::setEventHandler(eventHandler_.get());
     stage::StoreService::openStore();

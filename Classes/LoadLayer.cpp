@@ -13,7 +13,10 @@
 #include <stage/scene/Director.h>
 #include <stage/scene/TransitionFade.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -36,6 +39,17 @@ stage::Scene* sceneShown() {
 
 void centreAnchor(stage::Node* node) {
     if (node) node->setAnchorPoint({0.5f, 0.5f});
+}
+
+/// `text` with each `{name}` replaced by its value. The text comes from a language table, so it is
+/// never used as a format.
+std::string filledIn(std::string text, std::initializer_list<std::pair<std::string_view, int>> values) {
+    for (const auto& [name, value] : values) {
+        const std::string mark = "{" + std::string(name) + "}";
+        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
+            text.replace(at, mark.size(), std::to_string(value));
+    }
+    return text;
 }
 
 } // namespace
@@ -96,6 +110,21 @@ void LoadLayer::removeFromScene() {
     removeFromParent(true);
 }
 
+int LoadLayer::levelsThisOpening() const {
+    const int level = GameManager::sharedGameManager()->getLevel();
+    return 1 + std::clamp(GameManager::wordsLoaded - 1 - level, 0, kMostLevelsAhead);
+}
+
+void LoadLayer::showProgress() {
+    auto* progress = dynamic_cast<stage::Label*>(childAtPath(this, {6, 2}));
+    const std::optional<std::string> text = loadLocalTable().text(kProgressKey);
+    if (!progress || !text) return;
+    progress->setString(
+        filledIn(*text, {{"level", GameManager::sharedGameManager()->getLevel() + levelsAhead},
+                         {"number", levelsAhead + 1},
+                         {"count", levelsThisOpening()}}));
+}
+
 stage::Label* LoadLayer::statusLabel() {
     return dynamic_cast<stage::Label*>(childAtPath(this, {6, 1}));
 }
@@ -141,6 +170,7 @@ void LoadLayer::checkLoadNextImages(int level) {
     if (GameManager::loaded == kFailed) return;
     GameManager& game = *GameManager::sharedGameManager();
     ++batchCount;
+    showProgress();
     bool refused = false;
     for (const auto& name : game.getWordForLevel(level).images) {
         if (!isSafePictureName(name)) {

@@ -7,7 +7,8 @@
 // parallel; when all four are in place it goes on with the next level, the current level and at most
 // seven after it, never the table's last row ahead of time. Then it removes itself and pops its scene,
 // so the game screen enters again and finds its pictures. A failed download stops it with the
-// localised "$(Load failed)" text, and the back key leads to the main menu.
+// localised "$(Load failed)" text, and the back key leads to the main menu. While it works, a line
+// under the status says which level it fetches, of how many.
 //
 // `GameManager::loaded` counts the current batch's pictures in place, or holds `kFailed`. Only the
 // open downloader touches it: a request that answers after its downloader closed only keeps its
@@ -35,6 +36,10 @@ class LoadLayer : public stage::Layer, public stage::MemberBinder, public stage:
     static constexpr int kFailed = -123;
     /// Levels fetched after the current one, at most.
     static constexpr int kMostLevelsAhead = 7;
+    /// The language table's progress text, shown at child 6, 2 while a level's batch is under way:
+    /// "{level}" is that level, "{number}" its place among the levels of this opening, "{count}" their
+    /// number.
+    static constexpr const char* kProgressKey = "load_progress";
 
     static LoadLayer* create();
 
@@ -75,6 +80,11 @@ class LoadLayer : public stage::Layer, public stage::MemberBinder, public stage:
     void requestPicture(const std::string& fileName);
     /// Removes the layer from its scene; the caller pops the scene stack.
     void removeFromScene();
+    /// How many levels this opening fetches: the current one and those after it, at most
+    /// `kMostLevelsAhead`, never the table's last row ahead.
+    int levelsThisOpening() const;
+    /// The progress label's text for the batch under way.
+    void showProgress();
     /// The label at child 6, 1.
     stage::Label* statusLabel();
     /// Centres the status label and gives it the localisation table's text for `key`, when there is one.

@@ -135,7 +135,7 @@ void StoreDialogLayer::fillPanel(PackTable packTable, const stage::Dictionary& t
 
 void StoreDialogLayer::setCurrencyMoney() {
     try {
-        const int balance = StoreService::itemBalance(StoreService::kCurrencyItemId);
+        const int balance = StoreService::itemBalance(kCurrencyItemId);
         GameManager::sharedGameManager()->setMoney(static_cast<unsigned int>(balance));
     } catch (const ItemNotFoundError& error) {
         logItemNotFound(error);

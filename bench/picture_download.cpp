@@ -11,6 +11,7 @@
 // drawn at 480 × 800 by the renderer the host installs, until the downloader closes; every iteration
 // starts with an empty data folder. The server answers with the game's own pictures from content/.
 
+#include "GameSettingsNaming.h"
 #include "support/SlowPictureServer.h"
 
 #include "TestPaths.h"
@@ -42,6 +43,9 @@
 #include <vector>
 
 namespace {
+
+// The game's settings names, before anything reads the settings.
+[[maybe_unused]] const bool kSettingsNamed = (nameGameSettings(), true);
 
 constexpr const char* kLanguage = "en";
 constexpr int kLevels = LoadLayer::kMostLevelsAhead + 1; // the current level and those fetched ahead

@@ -2,6 +2,7 @@
 // org.morvenix.lexiview_int.LexiviewRenderer. Each forwards to RendererEntry; no exception crosses
 // back into Java.
 
+#include "GameSettingsNaming.h"
 #include "Guarded.h"
 #include "RendererEntry.h"
 
@@ -12,6 +13,12 @@
 
 using platform::guarded;
 using platform::guardedVoid;
+
+namespace {
+// The game's settings names, given as the library loads: a host may ask for the data folder before
+// anything else.
+[[maybe_unused]] const bool kSettingsNamed = (nameGameSettings(), true);
+} // namespace
 
 extern "C" {
 

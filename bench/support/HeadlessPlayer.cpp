@@ -4,6 +4,7 @@
 #include "GameApplication.h"
 #include "GameLayer.h"
 #include "GameManager.h"
+#include "GameSettingsNaming.h"
 #include "LetterLayer.h"
 #include "MainMenuLayer.h"
 #include "WinLayer.h"
@@ -49,6 +50,7 @@ std::vector<std::string> lettersOf(const std::string& word) {
 } // namespace
 
 void useBenchEnvironment(const std::string& dataFolder) {
+    nameGameSettings();
     setenv("LEXIVIEW_SETTINGS", (dataFolder + "/no-settings.conf").c_str(), 1);
     setenv("LEXIVIEW_DATA_DIR", (dataFolder + "/").c_str(), 1);
     setenv("LEXIVIEW_CONTENT_URL", kNoContentServer, 1);

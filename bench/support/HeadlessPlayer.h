@@ -37,7 +37,7 @@ template <class T> T* runningLayer() {
     return dynamic_cast<T*>(scene->children()[0]);
 }
 
-/// Points the game's settings, data folder, content address and region at a benchmark's own.
+/// Names the game's settings and points them (data folder, content address, region) at a benchmark's own.
 void useBenchEnvironment(const std::string& dataFolder);
 
 class HeadlessPlayer {

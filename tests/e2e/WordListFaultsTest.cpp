@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+
 namespace e2e {
 namespace {
 
@@ -81,6 +84,62 @@ TEST(WordListFaults, KeepTheGoodListAndRecoverWhenTheServerIsHealthy) {
             launchToMenu(data.path(), server);
         });
         EXPECT_EQ(readFile(savedList), englishWordList()) << "the healthy server's list was not taken";
+    }
+}
+
+// A sanitizer's own bookkeeping (shadow memory, a quarantine of freed blocks) comes on top.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr std::size_t kMostEndlessGrowth = std::size_t{768} << 20;
+#else
+constexpr std::size_t kMostEndlessGrowth = std::size_t{128} << 20;
+#endif
+
+/// The most memory the process has held so far, from the kernel's own count.
+std::size_t peakResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) return std::stoull(line.substr(6)) * 1024;
+    return 0;
+}
+
+TEST(WordListFaults, AnEndlessOrHugeListFailsAsARequestAndCostsNoMemoryOrProgress) {
+    const std::string save = "1 0 0 5 900 40 0 0 0 0 0 1 0 0";
+    const struct {
+        const char* name;
+        TestHttpServer::Route route;
+        std::size_t mostGrowth; // of the peak memory over a launch against a silent server
+    } rows[] = {
+        {"an endless body",
+         {.body = std::string(64 << 10, 'A'), .behaviour = Behaviour::Endless},
+         kMostEndlessGrowth},
+        // The server's own copy of the list lives in this process too, so only the outcome is checked.
+        {"a 100 MB list of good rows",
+         {.body =
+              [] {
+                  std::string rows;
+                  while (rows.size() < (100 << 20))
+                      rows += englishWordList();
+                  return rows;
+              }()},
+         std::string::npos},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        testing_support::ScratchFolder data;
+        const std::string savedList = data.path() + "en_wordsUTF8.txt";
+        writeFile(savedList, earlierList());
+        writeFile(data.path() + "game.save", save);
+        expectCleanRun([&] {
+            TestHttpServer server;
+            server.setRoute(kWordList, row.route);
+            const std::size_t before = peakResidentBytes();
+            launchToMenu(data.path(), server);
+            const std::size_t growth = peakResidentBytes() - before;
+            std::printf("peak memory grew %zu MiB from launch to menu\n", growth >> 20);
+            EXPECT_LT(growth, row.mostGrowth);
+        });
+        EXPECT_EQ(readFile(savedList), earlierList()) << "the good list was replaced";
+        EXPECT_EQ(readFile(data.path() + "game.save"), save);
     }
 }
 

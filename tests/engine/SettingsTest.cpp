@@ -3,6 +3,7 @@
 #include "LogCapture.h"
 #include "TestPaths.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
@@ -21,7 +22,8 @@ struct Environment {
                     auto found = vars.find(name);
                     if (found == vars.end()) return std::nullopt;
                     return found->second;
-                }};
+                },
+                std::nullopt};
     }
 };
 
@@ -55,6 +57,39 @@ TEST(Settings, EnvironmentWinsOverFileWhichWinsOverDefault) {
             << "environment " << (row.environment ? row.environment : "unset") << ", file "
             << (row.file ? row.file : "none");
     }
+}
+
+TEST(Settings, AnApplicationsNamingChoosesItsVariablesItsFileAndItsFolders) {
+    testing_support::ScratchFolder scratch;
+    std::filesystem::create_directories(scratch.path() + "config/other");
+    std::ofstream(scratch.path() + "config/other/settings.conf")
+        << "OTHER_HTTP_TIMEOUT = 5\nLEXIVIEW_HTTP_TIMEOUT = 7\n";
+    std::ofstream(scratch.path() + "named.conf") << "OTHER_REGION = it\n";
+    const stage::SettingsNaming other{
+        .variablePrefix = "OTHER_", .folderName = "other", .defaultContentUrl = "http://other.example"};
+    Environment environment;
+    environment.variables = {{"XDG_CONFIG_HOME", scratch.path() + "config"},
+                             {"XDG_DATA_HOME", "/data"},
+                             {"LEXIVIEW_CONTENT_URL", "http://game.example"},
+                             {"LEXIVIEW_REGION", "de"}};
+    SettingsSources sources = environment.sources("");
+    sources.naming = other;
+    testing_support::LogCapture log;
+    const Settings fromItsFolder = Settings::load(sources);
+    EXPECT_EQ(fromItsFolder.contentUrl, "http://other.example") << "the game's variable is not its own";
+    EXPECT_EQ(fromItsFolder.dataDir, "/data/other/");
+    EXPECT_EQ(fromItsFolder.region, "");
+    EXPECT_EQ(fromItsFolder.httpTimeout, std::chrono::seconds(5));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("unknown setting LEXIVIEW_HTTP_TIMEOUT"), std::string::npos)
+        << log.lines()[0];
+
+    environment.variables["OTHER_SETTINGS"] = scratch.path() + "named.conf";
+    sources = environment.sources("");
+    sources.naming = other;
+    const Settings fromTheNamedFile = Settings::load(sources);
+    EXPECT_EQ(fromTheNamedFile.region, "it");
+    EXPECT_EQ(fromTheNamedFile.httpTimeout, std::chrono::seconds(30));
 }
 
 TEST(Settings, DefaultsWithoutFileOrEnvironment) {

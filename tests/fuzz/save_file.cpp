@@ -2,6 +2,7 @@
 // game must be playable on from it (coins, hints, pictures, the next level), and what it saves must
 // load back to the same state.
 
+#include "GameSettingsNaming.h"
 #include "GameManager.h"
 #include "SaveFile.h"
 
@@ -14,6 +15,9 @@
 #include <string>
 
 namespace {
+
+// The game's settings names, before anything reads the settings.
+[[maybe_unused]] const bool kSettingsNamed = (nameGameSettings(), true);
 
 std::array<int, kSaveFieldCount> savedState() {
     using G = GameManager;

@@ -4,9 +4,11 @@
 
 #include "PictureContrast.h"
 #include "TestPaths.h"
+#include "WordListUpdate.h"
 #include "WordsFile.h"
 
 #include "stage/core/Log.h"
+#include "stage/io/FileUtils.h"
 #include "stage/io/Image.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +46,11 @@ const Language kLanguages[] = {
     {"de", "images_de/images_de.txt", "images_de/", 6},
 };
 
-constexpr std::size_t kMinimumLevels = 150;
+constexpr std::size_t kMinimumLevels = 300;
+// A picture serves at most two levels of a list, and two levels share at most one picture: a player
+// who has solved one level must not read the next one off the same pictures.
+constexpr int kMostLevelsPerPicture = 2;
+constexpr int kMostSharedPictures = 1;
 constexpr int kPicturePixels = 512;
 
 std::string readFile(const std::string& path) {
@@ -75,7 +81,7 @@ std::vector<WordData> readAndCheck(const std::string& path, const Language& lang
     std::vector<std::string> logged;
     stage::LogSink previous = stage::setLogSink(
         [&](stage::LogLevel, std::string_view, std::string_view message) { logged.emplace_back(message); });
-    rows.resize(readWordsFile(text, poolRuleForLanguage(language.code), rows));
+    rows.resize(readWordsFile(text, poolRuleForLanguage(language.code), rows).rows);
     stage::setLogSink(previous);
 
     EXPECT_TRUE(logged.empty()) << path
@@ -117,8 +123,43 @@ std::set<std::string> pictureFilesOf(const std::vector<WordData>& rows, const La
 std::vector<WordData> servedRows(const Language& language) {
     const std::string text = readFile(sourcePath("content/" + language.servedList));
     std::vector<WordData> rows(2000);
-    rows.resize(readWordsFile(text, poolRuleForLanguage(language.code), rows));
+    rows.resize(readWordsFile(text, poolRuleForLanguage(language.code), rows).rows);
     return rows;
+}
+
+using LevelPictures = std::vector<std::string>;
+
+/// Every way a list's levels break the picture rules, one line each; none for a fair list.
+std::vector<std::string> pictureRuleBreaks(const std::vector<LevelPictures>& levels) {
+    std::vector<std::string> breaks;
+    std::map<std::string, std::vector<std::size_t>> levelsOfPicture;
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        const std::set<std::string> distinct(levels[level].begin(), levels[level].end());
+        if (distinct.size() != levels[level].size()) {
+            breaks.push_back("level " + std::to_string(level + 1) + " shows a picture twice");
+        }
+        for (const std::string& picture : distinct)
+            levelsOfPicture[picture].push_back(level);
+    }
+    std::map<std::pair<std::size_t, std::size_t>, int> shared;
+    for (const auto& [picture, users] : levelsOfPicture) {
+        if (static_cast<int>(users.size()) > kMostLevelsPerPicture) {
+            breaks.push_back(picture + " is in " + std::to_string(users.size()) + " levels");
+        }
+        for (std::size_t first = 0; first < users.size(); ++first) {
+            for (std::size_t second = first + 1; second < users.size(); ++second) {
+                ++shared[{users[first], users[second]}];
+            }
+        }
+    }
+    for (const auto& [pair, count] : shared) {
+        if (count > kMostSharedPictures) {
+            breaks.push_back("levels " + std::to_string(pair.first + 1) + " and " +
+                             std::to_string(pair.second + 1) + " share " + std::to_string(count) +
+                             " pictures");
+        }
+    }
+    return breaks;
 }
 
 class ContentFiles : public testing::TestWithParam<Language> {};
@@ -165,6 +206,25 @@ TEST_P(ContentFiles, EveryPictureIsSharpAndStandsOutFromItsBackground) {
     }
 }
 
+TEST_P(ContentFiles, EveryLevelHasItsOwnWordAndPicturesThatDoNotGiveAnotherAway) {
+    const Language& language = GetParam();
+    const std::vector<WordData> rows = servedRows(language);
+    ASSERT_GE(rows.size(), kMinimumLevels);
+    std::vector<LevelPictures> levels;
+    std::map<std::string, std::size_t> levelOfWord;
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const auto [seen, isNew] = levelOfWord.try_emplace(rows[index].word.str(), index + 1);
+        EXPECT_TRUE(isNew) << rows[index].word.str() << " is level " << seen->second << " and level "
+                           << index + 1;
+        LevelPictures pictures;
+        for (const auto& image : rows[index].images)
+            pictures.push_back(image.str());
+        levels.push_back(pictures);
+    }
+    for (const std::string& problem : pictureRuleBreaks(levels))
+        ADD_FAILURE() << language.code << ": " << problem;
+}
+
 TEST_P(ContentFiles, ShippedPicturesAreTheServedOnes) {
     const Language& language = GetParam();
     const std::vector<WordData> rows = servedRows(language);
@@ -175,6 +235,18 @@ TEST_P(ContentFiles, ShippedPicturesAreTheServedOnes) {
         EXPECT_TRUE(readFile(packaged) == readFile(sourcePath("content/" + language.servedFolder + file)))
             << packaged << " differs from the served picture of that name";
     }
+}
+
+TEST_P(ContentFiles, TheServedListIsOneTheGameKeepsEvenAtItsLastLevel) {
+    const Language& language = GetParam();
+    const std::string served = readFile(sourcePath("content/" + language.servedList));
+    testing_support::ScratchFolder data;
+    const std::string previousFolder = stage::FileUtils::shared().writablePath();
+    stage::FileUtils::shared().setWritablePath(data.path());
+    const stage::HttpResponse response{.succeeded = true, .statusCode = 200, .body = served};
+    EXPECT_TRUE(keepWordList(response, language.code, static_cast<int>(servedRows(language).size())));
+    EXPECT_TRUE(readFile(downloadedWordListPath(language.code)) == served);
+    stage::FileUtils::shared().setWritablePath(previousFolder);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLanguages, ContentFiles, testing::ValuesIn(kLanguages),
@@ -230,6 +302,27 @@ TEST(ContentPictures, ContrastTellsFadedFiguresFromClearOnes) {
         const double contrast = measurePictureContrast(row.picture).contrast;
         EXPECT_EQ(contrast >= kContrastBound, row.standsOut) << row.name << ": contrast " << contrast;
     }
+}
+
+// The rules find each kind of unfair list, and pass a fair one.
+TEST(ContentPictures, PictureRulesFindOverusedAndSharedPictures) {
+    struct Case {
+        const char* name;
+        std::vector<LevelPictures> levels;
+        std::vector<std::string> breaks;
+    };
+    const Case cases[] = {
+        {"fair", {{"a", "b", "c", "d"}, {"a", "e", "f", "g"}, {"b", "e", "h", "i"}}, {}},
+        {"one picture in three levels",
+         {{"a", "b", "c", "d"}, {"a", "e", "f", "g"}, {"a", "h", "i", "j"}},
+         {"a is in 3 levels"}},
+        {"two levels sharing two pictures",
+         {{"a", "b", "c", "d"}, {"e", "f", "g", "h"}, {"i", "j", "c", "d"}},
+         {"levels 1 and 3 share 2 pictures"}},
+        {"a picture twice in a level", {{"a", "a", "c", "d"}}, {"level 1 shows a picture twice"}},
+    };
+    for (const Case& row : cases)
+        EXPECT_EQ(pictureRuleBreaks(row.levels), row.breaks) << row.name;
 }
 
 } // namespace

@@ -159,6 +159,40 @@ TEST_F(Downloader, OneMissingPictureIsRequestedAndTheThreePresentCountAtOnce) {
     expectGameScreenShown();
 }
 
+TEST_F(Downloader, ShowsWhichLevelItFetchesOfHowMany) {
+    const struct Row {
+        const char* language;
+        int level, rows;
+        bool firstLevelServed; // its one missing picture answers, so the next level's batch shows
+        std::string shown;
+    } rows[] = {
+        {"en", 20, 100, false, "Level 20: 1 of 8"},
+        {"en", 20, 100, true, "Level 21: 2 of 8"},
+        {"en", 10, 14, false, "Level 10: 1 of 4"}, // the table's last row waits until it is played
+        {"en", 13, 14, false, "Level 13: 1 of 1"},
+        {"ru", 40, 100, true, "Уровень 41: 2 из 8"},
+        {"fr", 7, 100, false, "Niveau 7\u00a0: 1 sur 8"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.shown);
+        TearDown();
+        SetUp();
+        const std::string folder =
+            std::string(row.language) == "ru" ? "/images/" : std::string("/images_") + row.language + "/";
+        for (int slot = 1; slot <= 3; ++slot)
+            providePicture(pictureName(row.level, slot));
+        serve(folder + pictureName(row.level, 4), row.firstLevelServed ? Behaviour::Answer : Behaviour::Hold);
+        for (int slot = 1; slot <= 4; ++slot)
+            serve(folder + pictureName(row.level + 1, slot), Behaviour::Hold);
+        play(row.level, row.rows, row.language);
+        const int shownLevel = row.level + (row.firstLevelServed ? 1 : 0);
+        ASSERT_TRUE(runUntil([&] { return server->requestCount(folder + pictureName(shownLevel, 4)) == 1; }));
+        auto* progress = dynamic_cast<stage::Label*>(childAtPath(LoadLayer::openDownloader(), {6, 2}));
+        ASSERT_NE(progress, nullptr);
+        EXPECT_EQ(progress->string(), row.shown);
+    }
+}
+
 TEST_F(Downloader, AnswersInTheOrder3142FinishTheBatchOnTheLast) {
     for (int slot = 1; slot <= 4; ++slot)
         serve("/images_en/" + pictureName(7, slot), Behaviour::Hold);

@@ -50,6 +50,7 @@ const std::vector<std::string> kKeys = {
     "$(Score)",
     "$(Coins)",
     "$(Collect)",
+    "load_progress",
     "money_1000_name",
     "money_1000_text",
     "money_3600_name",

@@ -1,5 +1,7 @@
 #include "FakeStoreBackend.h"
 
+#include "CoinPacks.h"
+
 namespace testing_support {
 
 FakeStoreBackend* FakeStoreBackend::install() {
@@ -10,7 +12,7 @@ FakeStoreBackend* FakeStoreBackend::install() {
 }
 
 FakeStoreBackend::FakeStoreBackend() {
-    items[stage::StoreService::kCurrencyItemId] = {"Coins", "The coin currency", 0, ""};
+    items[kCurrencyItemId] = {"Coins", "The coin currency", 0, ""};
     const char* packs[] = {"money_1000", "money_3600", "money_6500", "money_15000", "money_40000"};
     double price = 0.99;
     for (const char* pack : packs) {
@@ -32,7 +34,7 @@ void FakeStoreBackend::openStore() {
 int FakeStoreBackend::itemBalance(const std::string& itemId) {
     calls.push_back("itemBalance " + itemId);
     item(itemId);
-    return itemId == stage::StoreService::kCurrencyItemId ? balance : 0;
+    return itemId == kCurrencyItemId ? balance : 0;
 }
 
 std::string FakeStoreBackend::itemName(const std::string& itemId) {

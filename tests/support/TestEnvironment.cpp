@@ -1,6 +1,8 @@
 #include "TestEnvironment.h"
 
 #include "ClosedPort.h"
+#include "GameSettingsNaming.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -36,6 +38,7 @@ std::string& dataFolder() {
 } // namespace
 
 void isolateFromTheMachine() {
+    nameGameSettings();
     static ProcessFolder process;
     dataFolder() = process.path + "data/";
     // A settings file that does not exist: the machine's own file is not read.

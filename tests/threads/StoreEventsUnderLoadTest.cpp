@@ -2,6 +2,7 @@
 // thread: every currency change reaches the bought coins exactly once, on the main thread, and no
 // coin is lost. The ThreadSanitizer build runs this too.
 
+#include "CoinPacks.h"
 #include "EventHandler.h"
 #include "GameManager.h"
 
@@ -44,7 +45,7 @@ class ThreadedStore : public stage::StoreBackend {
         }
         StoreService::report({StoreEventKind::MarketPurchased, "money_1000"});
         StoreService::report(
-            {StoreEventKind::CurrencyBalanceChanged, StoreService::kCurrencyItemId, newBalance, kPackCoins});
+            {StoreEventKind::CurrencyBalanceChanged, kCurrencyItemId, newBalance, kPackCoins});
         StoreService::report({StoreEventKind::ItemPurchased, "money_1000"});
     }
     int balance() {
@@ -54,7 +55,7 @@ class ThreadedStore : public stage::StoreBackend {
     int reads() const { return reads_; }
 
     int itemBalance(const std::string& itemId) override {
-        if (itemId != StoreService::kCurrencyItemId) throw stage::ItemNotFoundError(itemId);
+        if (itemId != kCurrencyItemId) throw stage::ItemNotFoundError(itemId);
         ++reads_;
         return balance();
     }

@@ -48,7 +48,7 @@ function languageLevels(language, catalogue, catalogueByLabel, groupRows) {
     const handGroups = handGroupsFor(groupRows, lang, catalogueByLabel, groupsFile).map((group) => {
         const word = gameWord(group.keyword, lang);
         if (!word) throw new Error(`${groupsFile}:${group.line}: "${group.keyword}" breaks the ${lang} letter rules`);
-        return { word, pictures: group.pictures };
+        return { word, pictures: group.pictures, where: `${groupsFile}:${group.line}` };
     });
     const dropped = readWordList(join(dataFolder, `dropped-${lang}.txt`), lang);
     const levels = buildLevels({ index, handGroups, dropped });

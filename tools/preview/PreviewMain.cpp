@@ -1,6 +1,7 @@
 // The layout previewer: reads a layout as the game would on a given screen and in a given language,
 // lets its timeline run for a while, and writes a PNG of what the player would see.
 
+#include "GameSettingsNaming.h"
 #include "PreviewOptions.h"
 #include "StandInClasses.h"
 
@@ -79,6 +80,7 @@ int writePreview(const preview::PreviewOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    nameGameSettings();
     std::string error;
     const std::optional<preview::PreviewOptions> options = preview::parsePreviewOptions(argc, argv, error);
     if (!options) {

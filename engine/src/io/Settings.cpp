@@ -52,27 +52,46 @@ bool isSettingName(std::string_view name) {
     return true;
 }
 
-const std::string kKnownNames[] = {
-    "LEXIVIEW_CONTENT_URL", "LEXIVIEW_STORE_SECRET",         "LEXIVIEW_DATA_DIR",
-    "LEXIVIEW_REGION",      "LEXIVIEW_HTTP_CONNECT_TIMEOUT", "LEXIVIEW_HTTP_TIMEOUT"};
+// The settings' names without the application's prefix.
+constexpr std::string_view kContentUrl = "CONTENT_URL";
+constexpr std::string_view kStoreSecret = "STORE_SECRET";
+constexpr std::string_view kDataDir = "DATA_DIR";
+constexpr std::string_view kRegion = "REGION";
+constexpr std::string_view kHttpConnectTimeout = "HTTP_CONNECT_TIMEOUT";
+constexpr std::string_view kHttpTimeout = "HTTP_TIMEOUT";
+constexpr std::string_view kKnownNames[] = {kContentUrl, kStoreSecret,        kDataDir,
+                                            kRegion,     kHttpConnectTimeout, kHttpTimeout};
 
-bool isKnownName(std::string_view name) {
-    for (const auto& known : kKnownNames)
+std::optional<SettingsNaming>& namingInUse() {
+    static std::optional<SettingsNaming> naming;
+    return naming;
+}
+
+bool& sharedLoaded() {
+    static bool loaded = false;
+    return loaded;
+}
+
+bool isKnownName(std::string_view name, const SettingsNaming& naming) {
+    if (!name.starts_with(naming.variablePrefix)) return false;
+    name.remove_prefix(naming.variablePrefix.size());
+    for (std::string_view known : kKnownNames)
         if (known == name) return true;
     return false;
 }
 
-std::string settingsFilePath(const SettingsSources& sources, const Lookup& environment) {
+std::string settingsFilePath(const SettingsSources& sources, const SettingsNaming& naming,
+                             const Lookup& environment) {
     if (!sources.filePath.empty()) return sources.filePath;
-    if (auto named = environment("LEXIVIEW_SETTINGS")) return *named;
-    if (auto config = environment("XDG_CONFIG_HOME"))
-        return withTrailingSlash(*config) + "lexiview/settings.conf";
-    if (auto home = environment("HOME")) return withTrailingSlash(*home) + ".config/lexiview/settings.conf";
+    if (auto named = environment(naming.variablePrefix + "SETTINGS")) return *named;
+    const std::string inFolder = naming.folderName + "/settings.conf";
+    if (auto config = environment("XDG_CONFIG_HOME")) return withTrailingSlash(*config) + inFolder;
+    if (auto home = environment("HOME")) return withTrailingSlash(*home) + ".config/" + inFolder;
     return {};
 }
 
 // Values are never logged: any line may hold the store secret.
-SettingValues readSettingsFile(const std::string& path) {
+SettingValues readSettingsFile(const std::string& path, const SettingsNaming& naming) {
     SettingValues values;
     std::ifstream in(path);
     if (!in) return values;
@@ -86,7 +105,7 @@ SettingValues readSettingsFile(const std::string& path) {
             STAGE_LOG_WARN(kTag, "%s line %d: expected NAME = value; line skipped", path.c_str(), number);
             continue;
         }
-        if (!isKnownName(name)) {
+        if (!isKnownName(name, naming)) {
             STAGE_LOG_WARN(kTag, "%s line %d: unknown setting %.*s; line skipped", path.c_str(), number,
                            static_cast<int>(name.size()), name.data());
             continue;
@@ -96,10 +115,11 @@ SettingValues readSettingsFile(const std::string& path) {
     return values;
 }
 
-std::string defaultDataDir(const Lookup& environment) {
-    if (auto data = environment("XDG_DATA_HOME")) return withTrailingSlash(*data) + "lexiview/";
-    if (auto home = environment("HOME")) return withTrailingSlash(*home) + ".local/share/lexiview/";
-    return "/tmp/lexiview/";
+std::string defaultDataDir(const SettingsNaming& naming, const Lookup& environment) {
+    const std::string folder = naming.folderName + "/";
+    if (auto data = environment("XDG_DATA_HOME")) return withTrailingSlash(*data) + folder;
+    if (auto home = environment("HOME")) return withTrailingSlash(*home) + ".local/share/" + folder;
+    return "/tmp/" + folder;
 }
 
 std::optional<std::chrono::seconds> parseTimeout(const std::string& text) {
@@ -119,48 +139,65 @@ std::optional<std::string> parseContentUrl(std::string url) {
 } // namespace
 
 Settings Settings::load(const SettingsSources& sources) {
+    const SettingsNaming naming = sources.naming.value_or(namingInUse().value_or(SettingsNaming{}));
     const Lookup environment =
         ignoringEmpty(sources.environment ? sources.environment : Lookup(processEnvironment));
-    const std::string filePath = settingsFilePath(sources, environment);
-    const SettingValues fileValues = readSettingsFile(filePath);
-    auto value = [&](const std::string& name) -> std::optional<std::string> {
-        if (auto fromEnvironment = environment(name)) return fromEnvironment;
-        if (auto found = fileValues.find(name); found != fileValues.end() && !found->second.empty())
+    const std::string filePath = settingsFilePath(sources, naming, environment);
+    const SettingValues fileValues = readSettingsFile(filePath, naming);
+    auto value = [&](std::string_view name) -> std::optional<std::string> {
+        const std::string fullName = naming.variablePrefix + std::string(name);
+        if (auto fromEnvironment = environment(fullName)) return fromEnvironment;
+        if (auto found = fileValues.find(fullName); found != fileValues.end() && !found->second.empty())
             return found->second;
         return std::nullopt;
     };
 
     Settings settings;
-    settings.dataDir = defaultDataDir(environment);
-    if (auto url = value("LEXIVIEW_CONTENT_URL")) {
+    settings.contentUrl = naming.defaultContentUrl;
+    settings.dataDir = defaultDataDir(naming, environment);
+    if (auto url = value(kContentUrl)) {
         if (auto parsed = parseContentUrl(*url))
             settings.contentUrl = *parsed;
         else
-            STAGE_LOG_WARN(kTag,
-                           "LEXIVIEW_CONTENT_URL is not an http:// or https:// address; using the default");
+            STAGE_LOG_WARN(kTag, "%sCONTENT_URL is not an http:// or https:// address; using the default",
+                           naming.variablePrefix.c_str());
     }
-    if (auto secret = value("LEXIVIEW_STORE_SECRET")) settings.storeSecret = SecretText(*secret);
-    if (auto folder = value("LEXIVIEW_DATA_DIR")) settings.dataDir = withTrailingSlash(*folder);
-    if (auto region = value("LEXIVIEW_REGION")) settings.region = *region;
+    if (auto secret = value(kStoreSecret)) settings.storeSecret = SecretText(*secret);
+    if (auto folder = value(kDataDir)) settings.dataDir = withTrailingSlash(*folder);
+    if (auto region = value(kRegion)) settings.region = *region;
     const struct {
-        const char* name;
+        std::string_view name;
         std::chrono::seconds* field;
-    } timeouts[] = {{"LEXIVIEW_HTTP_CONNECT_TIMEOUT", &settings.httpConnectTimeout},
-                    {"LEXIVIEW_HTTP_TIMEOUT", &settings.httpTimeout}};
+    } timeouts[] = {{kHttpConnectTimeout, &settings.httpConnectTimeout},
+                    {kHttpTimeout, &settings.httpTimeout}};
     for (const auto& timeout : timeouts) {
         auto text = value(timeout.name);
         if (!text) continue;
         if (auto parsed = parseTimeout(*text))
             *timeout.field = *parsed;
         else
-            STAGE_LOG_WARN(kTag, "%s must be whole seconds from 1 to 3600; using %lld", timeout.name,
-                           static_cast<long long>(timeout.field->count()));
+            STAGE_LOG_WARN(kTag, "%s%.*s must be whole seconds from 1 to 3600; using %lld",
+                           naming.variablePrefix.c_str(), static_cast<int>(timeout.name.size()),
+                           timeout.name.data(), static_cast<long long>(timeout.field->count()));
     }
     return settings;
 }
 
+void Settings::useNaming(SettingsNaming naming) {
+    if (namingInUse() == naming) return;
+    if (sharedLoaded()) {
+        STAGE_LOG_ERROR(kTag, "settings named %s after they were read; the names stay as they were",
+                        naming.variablePrefix.c_str());
+        return;
+    }
+    namingInUse() = std::move(naming);
+}
+
 const Settings& Settings::shared() {
-    static const Settings settings = load();
+    static const Settings settings = [] {
+        sharedLoaded() = true;
+        return load();
+    }();
     return settings;
 }
 

@@ -22,6 +22,7 @@ struct HttpTransfer {
     std::string url;
     std::string tag;
     HttpBodyStep bodyStep;
+    std::size_t mostBodyBytes = HttpRequest::kDefaultMostBodyBytes;
 };
 
 class HttpTransferThread {
@@ -36,8 +37,9 @@ class HttpTransferThread {
     /// Queues a transfer; any thread.
     void add(HttpTransfer transfer);
 
+    struct Active; // a transfer in flight, with its body so far
+
   private:
-    struct Active;
     void run();
 
     HttpClientOptions options_;

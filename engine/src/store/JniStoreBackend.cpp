@@ -28,7 +28,8 @@ void JNICALL onStoreEvent(JNIEnv* env, jclass, jint kind, jstring itemId, jint b
 
 // Finds a bridge method; logs once when the host has no store service.
 bool findBridgeMethod(JniMethodInfo& info, const char* method, const char* signature) {
-    if (JniSupport::findStaticMethod(info, JniStoreBackend::kBridgeClass, method, signature)) return true;
+    const std::string& bridge = JniStoreBackend::hostClasses().bridge;
+    if (!bridge.empty() && JniSupport::findStaticMethod(info, bridge.c_str(), method, signature)) return true;
     static bool told = false;
     if (!told) STAGE_LOG_ERROR(kTag, "the host has no store service (%s missing)", method);
     told = true;
@@ -49,7 +50,8 @@ bool registerEventNative() {
 void rethrowPending(JNIEnv* env, const char* method, const std::string& itemId) {
     jthrowable thrown = JniSupport::takePendingException(env);
     if (!thrown) return;
-    jclass notFound = env->FindClass(JniStoreBackend::kNotFoundClass);
+    const std::string& notFoundName = JniStoreBackend::hostClasses().itemNotFound;
+    jclass notFound = notFoundName.empty() ? nullptr : env->FindClass(notFoundName.c_str());
     const bool isNotFound = notFound && env->IsInstanceOf(thrown, notFound);
     if (notFound) env->DeleteLocalRef(notFound);
     env->ExceptionClear(); // a failed FindClass leaves its own exception
@@ -95,6 +97,11 @@ std::string callForText(const char* method, const std::string& itemId) {
 }
 
 } // namespace
+
+HostStoreClasses& JniStoreBackend::hostClasses() {
+    static HostStoreClasses classes;
+    return classes;
+}
 
 void JniStoreBackend::initialize(const std::string& customSecret, const std::string& dataFolder) {
     if (!nativesRegistered_) nativesRegistered_ = registerEventNative();

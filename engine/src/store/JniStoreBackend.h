@@ -1,6 +1,6 @@
 #pragma once
-// The store backend that reaches the host's store service, org.morvenix.store.StoreBridge, over JNI.
-// The service's ItemNotFoundException becomes `ItemNotFoundError`; any other Java exception is cleared,
+// The store backend that reaches the host's store service over JNI, through the classes the platform
+// names. The service's not-found exception becomes `ItemNotFoundError`; any other Java exception is cleared,
 // logged, and the call gives an empty answer. A host without the service gives empty answers too.
 // The service's events come back through the native method the backend registers on the bridge.
 
@@ -12,8 +12,8 @@ namespace stage {
 
 class JniStoreBackend final : public StoreBackend {
   public:
-    static constexpr const char* kBridgeClass = "org/morvenix/store/StoreBridge";
-    static constexpr const char* kNotFoundClass = "org/morvenix/store/ItemNotFoundException";
+    /// The service's classes, for every JNI backend of the process; none until the platform names them.
+    static HostStoreClasses& hostClasses();
 
     void initialize(const std::string& customSecret, const std::string& dataFolder) override;
     void openStore() override;

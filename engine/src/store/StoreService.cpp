@@ -4,6 +4,8 @@
 #include "stage/core/MainThreadQueue.h"
 #include "stage/io/FileUtils.h"
 
+#include <utility>
+
 namespace stage {
 
 namespace {
@@ -25,6 +27,10 @@ StoreBackend& backend() {
 }
 
 } // namespace
+
+void StoreService::setHostStoreClasses(HostStoreClasses classes) {
+    JniStoreBackend::hostClasses() = std::move(classes);
+}
 
 void StoreService::setBackend(std::unique_ptr<StoreBackend> replacement) {
     state().backend = std::move(replacement);

@@ -1,5 +1,6 @@
 #include "EventHandler.h"
 #include "GameManager.h"
+#include "HostActivity.h"
 #include "LogCapture.h"
 #include "TestJvm.h"
 #include "TestPaths.h"
@@ -54,6 +55,7 @@ class Store : public ::testing::Test {
         testing_support::testJvm();
         stage::FileUtils::shared().setWritablePath(scratch.path());
         callStaticWithText(kSupport, "answerPurchases", "pay");
+        StoreService::setHostStoreClasses(HostStore::classes());
         StoreService::initialize(kSecret);
         StoreService::setEventHandler(&handler);
         settle();

@@ -46,6 +46,7 @@ ENGLISH = {
     "if_u_like": "If you like Lexiview,",
     "rate_us": "please rate us!",
     "btn_rate": "Rate",
+    "load_progress": "Level {level}: {number} of {count}",
     **packs("coins", ["A handful of hints", "A pocketful of hints", "A purse of coins", "A chest of coins",
                       "The royal treasury"]),
 }
@@ -78,6 +79,7 @@ TABLES = {
         "if_u_like": "Если вам нравится игра,",
         "rate_us": "оцените, пожалуйста!",
         "btn_rate": "Оценить",
+        "load_progress": "Уровень {level}: {number} из {count}",
         **packs("монет", ["Горсть подсказок", "Полный карман подсказок", "Кошелёк монет", "Сундук монет",
                           "Королевская казна"]),
     },
@@ -105,6 +107,7 @@ TABLES = {
         "if_u_like": "Si vous aimez Lexiview,",
         "rate_us": f"donnez-nous une note{NBSP}!",
         "btn_rate": "Noter",
+        "load_progress": f"Niveau {{level}}{NBSP}: {{number}} sur {{count}}",
         **packs("pièces", ["Une poignée d’indices", "Une poche pleine d’indices", "Une bourse de pièces",
                            "Un coffre de pièces", "Le trésor royal"]),
     },
@@ -132,6 +135,7 @@ TABLES = {
         "if_u_like": "Se ti piace Lexiview,",
         "rate_us": "lasciaci un voto!",
         "btn_rate": "Vota",
+        "load_progress": "Livello {level}: {number} di {count}",
         **packs("monete", ["Una manciata di aiuti", "Una tasca piena di aiuti", "Un borsellino di monete",
                            "Un forziere di monete", "Il tesoro reale"]),
     },
@@ -159,6 +163,7 @@ TABLES = {
         "if_u_like": "Wenn dir Lexiview gefällt,",
         "rate_us": "bewerte uns bitte!",
         "btn_rate": "Bewerten",
+        "load_progress": "Level {level}: {number} von {count}",
         **packs("Münzen", ["Eine Handvoll Tipps", "Eine Tasche voller Tipps", "Ein Beutel Münzen",
                            "Eine Truhe Münzen", "Der Königsschatz"]),
     },
@@ -181,6 +186,8 @@ def make_all():
     for language, table in TABLES.items():
         assert set(table) == keys, f"{language} table keys differ from the English table"
         assert "50" in table["50_lvl_completed"], f"{language}: the level text must hold 50"
+        for name in ("{level}", "{number}", "{count}"):
+            assert name in table["load_progress"], f"{language}: the progress text must hold {name}"
         target = RESOURCES / language / "local.xml"
         target.parent.mkdir(parents=True, exist_ok=True)
         target.write_text(plist(table), encoding="utf-8")

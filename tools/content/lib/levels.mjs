@@ -2,13 +2,14 @@
 //
 // A candidate word is a one-word CLDR keyword (or spoken name) that several emoji share. Its four
 // pictures are picked so that they look different (no two of one figure: "cat" and "cat face", "man
-// running" and "woman running"), preferring the pictures the word names. No picture serves more than
-// two levels of a language. Hand-made groups come first and are taken as they are.
+// running" and "woman running"), preferring the pictures the word names, within the picture rules of
+// the ledger. Hand-made groups come first and are taken as they are; one that breaks the picture rules
+// stops the run.
 
+import { PictureLedger } from './ledger.mjs';
 import { gameWord } from './letters.mjs';
 
 export const PICTURES_PER_LEVEL = 4;
-export const MAX_LEVELS_PER_PICTURE = 2;
 
 // Tokens of English names that say nothing about the figure.
 const NAME_FILLER = new Set(
@@ -68,12 +69,12 @@ export function indexWords(catalogue, keywords, lang) {
 }
 
 /** Picks four different-looking pictures among the candidates, the strongest first; null if it can't. */
-function pickPictures(candidates, usage) {
+function pickPictures(word, candidates, ledger) {
     const ordered = [...candidates].sort((a, b) => b.strength - a.strength || a.emoji.order - b.emoji.order);
     const chosen = [];
     for (const candidate of ordered) {
-        if ((usage.get(candidate.emoji.icon) ?? 0) >= MAX_LEVELS_PER_PICTURE) continue;
         if (chosen.some((picked) => lookAlike(picked.emoji, candidate.emoji))) continue;
+        if (ledger.objection(word, [...chosen, candidate].map((hit) => hit.emoji))) continue;
         chosen.push(candidate);
         if (chosen.length === PICTURES_PER_LEVEL) return chosen;
     }
@@ -85,23 +86,22 @@ function ease(level) {
     return level.named * 10 - [...level.word].length;
 }
 
-function useAll(pictures, usage) {
-    for (const emoji of pictures) usage.set(emoji.icon, (usage.get(emoji.icon) ?? 0) + 1);
-}
-
 /**
  * Builds the levels of one language.
- * options: { index, handGroups: [{ word, pictures: [emoji] }] in order of difficulty, dropped: Set of
- * words found weak on review }. A found word must be the whole name of one of its pictures and a
+ * options: { index, handGroups: [{ word, pictures: [emoji], where }] in order of difficulty (`where`
+ * names the group's line for messages), dropped: Set of words found weak on review }. A found word must be the whole name of one of its pictures and a
  * keyword or a part of the name of the three others.
  * Returns levels [{ word, pictures: [emoji], hand }]: the hand-made ones in their order, then the
  * found ones, the easiest first.
  */
 export function buildLevels({ index, handGroups, dropped }) {
-    const usage = new Map();
+    const ledger = new PictureLedger();
     const taken = new Set();
-    const handLevels = handGroups.map(({ word, pictures }) => {
-        useAll(pictures, usage);
+    const handLevels = handGroups.map(({ word, pictures, where }) => {
+        const objection = ledger.objection(word, pictures);
+        if (objection) throw new Error(`${where}: ${word} breaks the picture rules: ${objection}`);
+        if (taken.has(word)) throw new Error(`${where}: ${word} is a level already`);
+        ledger.add(word, pictures);
         taken.add(word);
         return { word, pictures, hand: true };
     });
@@ -114,11 +114,11 @@ export function buildLevels({ index, handGroups, dropped }) {
         .sort((a, b) => b.named - a.named || a.word.localeCompare(b.word));
     const foundLevels = [];
     for (const { word, hits } of candidates) {
-        const chosen = pickPictures(hits, usage);
+        const chosen = pickPictures(word, hits, ledger);
         if (!chosen || chosen[0].strength < 2) continue;
         const named = chosen.filter((hit) => hit.strength > 0).length;
         const pictures = chosen.map((hit) => hit.emoji);
-        useAll(pictures, usage);
+        ledger.add(word, pictures);
         foundLevels.push({ word, pictures, named, hand: false });
     }
     foundLevels.sort((a, b) => ease(b) - ease(a) || a.word.localeCompare(b.word));

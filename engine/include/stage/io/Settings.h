@@ -1,19 +1,20 @@
 #pragma once
 // The application's settings, read once at start.
 //
+// The application names its settings (`SettingsNaming`): a prefix P for every variable and a folder F.
 // Each setting comes from, in order of precedence: its environment variable, the settings file, the
 // default below. The settings file holds `NAME = value` lines with the same names as the environment
 // variables; blank lines and lines starting with '#' are ignored, a malformed line or an unknown name is
 // logged (by line number, never by content) and skipped. It is found at:
-//   $LEXIVIEW_SETTINGS, else $XDG_CONFIG_HOME/lexiview/settings.conf, else ~/.config/lexiview/settings.conf
-// A missing file is normal: the defaults make the game run against the local content server.
+//   $PSETTINGS, else $XDG_CONFIG_HOME/F/settings.conf, else ~/.config/F/settings.conf
+// A missing file is normal: the defaults run the application against its default content server.
 //
-//   LEXIVIEW_CONTENT_URL           content server base address     default "http://127.0.0.1:8642"
-//   LEXIVIEW_STORE_SECRET          the store service's secret      no default (empty)
-//   LEXIVIEW_DATA_DIR              the player's data folder        default $XDG_DATA_HOME/lexiview/
-//   LEXIVIEW_REGION                region code instead of the host's   default empty (ask the host)
-//   LEXIVIEW_HTTP_CONNECT_TIMEOUT  seconds to connect              default 10
-//   LEXIVIEW_HTTP_TIMEOUT          seconds for a whole request     default 30
+//   PCONTENT_URL           content server base address     default the naming's
+//   PSTORE_SECRET          the store service's secret      no default (empty)
+//   PDATA_DIR              the player's data folder        default $XDG_DATA_HOME/F/
+//   PREGION                region code instead of the host's   default empty (ask the host)
+//   PHTTP_CONNECT_TIMEOUT  seconds to connect              default 10
+//   PHTTP_TIMEOUT          seconds for a whole request     default 30
 //
 // Threading: `shared()` loads on first use; after that the settings are read-only and any thread may read
 // them.
@@ -38,6 +39,16 @@ class SecretText {
     std::string value_;
 };
 
+/// What an application calls its settings. An application that names none reads the engine's own
+/// names below and has no content server.
+struct SettingsNaming {
+    std::string variablePrefix = "STAGE_"; ///< of every variable: P above
+    std::string folderName = "stage";      ///< of the settings file's folder and of the data folder: F above
+    std::string defaultContentUrl = {};    ///< the content server when none is set; no trailing '/'
+
+    bool operator==(const SettingsNaming&) const = default;
+};
+
 /// Where the settings are read from; the defaults are the real file and the process environment.
 struct SettingsSources {
     /// Settings file path; empty means the usual place (see above).
@@ -45,16 +56,21 @@ struct SettingsSources {
     /// Looks up one environment variable (an empty value counts as unset); an empty function means the
     /// process environment.
     std::function<std::optional<std::string>(const std::string& name)> environment;
+    /// The names to read; none means those given to `Settings::useNaming`.
+    std::optional<SettingsNaming> naming;
 };
 
 struct Settings {
-    std::string contentUrl = "http://127.0.0.1:8642"; ///< no trailing '/'
-    SecretText storeSecret;                           ///< empty when not set
-    std::string dataDir;                              ///< ends in '/'; default $XDG_DATA_HOME/lexiview/
-    std::string region;                               ///< empty: the host's region code decides
+    std::string contentUrl; ///< no trailing '/'; default the naming's
+    SecretText storeSecret; ///< empty when not set
+    std::string dataDir;    ///< ends in '/'; default $XDG_DATA_HOME/F/
+    std::string region;     ///< empty: the host's region code decides
     std::chrono::seconds httpConnectTimeout{10};
     std::chrono::seconds httpTimeout{30};
 
+    /// Names the settings that `shared()` loads; call it before anything reads them. A later call with
+    /// other names is logged and changes nothing.
+    static void useNaming(SettingsNaming naming);
     /// Loaded from the process environment and the usual settings file on first use.
     static const Settings& shared();
     static Settings load(const SettingsSources& sources = {});

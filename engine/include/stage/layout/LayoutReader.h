@@ -5,7 +5,7 @@
 //     stage::NodeLoaderLibrary library = stage::NodeLoaderLibrary::withEngineLoaders();
 //     library.registerLoader("GameLayer", GameLayerLoader::loader());
 //     stage::LayoutReader reader(library);
-//     stage::LayoutRead read = reader.readFile("stageboard/Lexiview/GameLayer011.stgb");
+//     stage::LayoutRead read = reader.readFile("screens/Board.stgb");
 //     if (read) read.animationManager->runTimeline("Enter");
 //
 // After the whole tree is made, the reader asks the targets the file names to bind members and

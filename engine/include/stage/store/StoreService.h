@@ -3,8 +3,8 @@
 // currency balance they add to. The game talks to it through these static calls; the service answers
 // lookups at once and reports purchases later, as events (StoreEvents.h).
 //
-// The real service is reached over JNI (the host's org.morvenix.store.StoreBridge). Tests install a
-// backend of their own with `setBackend`.
+// The real service is reached over JNI, through the classes the host's platform names
+// (`setHostStoreClasses`). Tests install a backend of their own with `setBackend`.
 //
 // Threading: every call on the main thread. `report` may be called from any thread.
 
@@ -43,11 +43,17 @@ class StoreBackend {
     virtual void buyMarketItem(const std::string& productId) = 0;
 };
 
+/// The host's store service, as JNI names its classes ("org/example/store/StoreBridge").
+struct HostStoreClasses {
+    std::string bridge;       ///< its static methods are the service's calls
+    std::string itemNotFound; ///< the exception it throws for an unknown item id
+};
+
 class StoreService {
   public:
-    /// The currency item that coin packs add to.
-    static constexpr const char* kCurrencyItemId = "currency_money";
-
+    /// The classes the default backend reaches the host's service through. Until they are given, the
+    /// host has no store service: every call gives an empty answer, logged once.
+    static void setHostStoreClasses(HostStoreClasses classes);
     /// Replaces the backend (the default is the host's service over JNI). Null restores the default.
     static void setBackend(std::unique_ptr<StoreBackend> backend);
 
