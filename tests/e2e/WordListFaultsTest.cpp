@@ -5,6 +5,7 @@
 #include "ChildProcess.h"
 #include "GameFiles.h"
 #include "LibraryHost.h"
+#include "ServerFault.h"
 #include "TestHttpServer.h"
 #include "TestPaths.h"
 
@@ -30,31 +31,30 @@ std::string earlierList() {
     return all.substr(0, end);
 }
 
-struct Fault {
-    const char* name;
-    TestHttpServer::Route route;
-    bool refuseConnections = false;
-};
+using Route = TestHttpServer::Route;
 
-std::vector<Fault> faults() {
-    const std::string list = englishWordList();
-    return {
-        {"refused connection", {}, true},
-        {"slow drip past the timeout", {.body = list, .behaviour = Behaviour::SlowDrip}},
-        {"stall past the timeout", {.body = list, .behaviour = Behaviour::Stall}},
-        {"closed without an answer", {.behaviour = Behaviour::CloseWithoutAnswer}},
-        {"404", {.status = 404, .body = "<html><body>Not Found</body></html>\n"}},
-        {"500", {.status = 500, .body = list}},
-        {"truncated body", {.body = list, .behaviour = Behaviour::TruncatedBody}},
-        {"garbage body", {.body = std::string("\x01\xff\xfe garbage \x7f\x80\n\n\x00\x00 zz", 21)}},
-        {"huge body", {.body = std::string(64 << 20, 'A')}},
-        {"an HTML page",
-         {.body = "<!DOCTYPE html>\n<html><head><title>Wi-Fi login</title></head>\n"
-                  "<body><p>Please sign in to use the network</p></body></html>\n",
-          .contentType = "text/html"}},
-        {"empty 200", {.body = ""}},
-    };
-}
+const ServerFault kFaults[] = {
+    {"refused connection", [] { return Route{}; }, true},
+    {"slow drip past the timeout",
+     [] { return Route{.body = englishWordList(), .behaviour = Behaviour::SlowDrip}; }},
+    {"stall past the timeout",
+     [] { return Route{.body = englishWordList(), .behaviour = Behaviour::Stall}; }},
+    {"closed without an answer", [] { return Route{.behaviour = Behaviour::CloseWithoutAnswer}; }},
+    {"404", [] { return Route{.status = 404, .body = "<html><body>Not Found</body></html>\n"}; }},
+    {"500", [] { return Route{.status = 500, .body = englishWordList()}; }},
+    {"truncated body",
+     [] { return Route{.body = englishWordList(), .behaviour = Behaviour::TruncatedBody}; }},
+    {"garbage body",
+     [] { return Route{.body = std::string("\x01\xff\xfe garbage \x7f\x80\n\n\x00\x00 zz", 21)}; }},
+    {"huge body", [] { return Route{.body = std::string(64 << 20, 'A')}; }},
+    {"an HTML page",
+     [] {
+         return Route{.body = "<!DOCTYPE html>\n<html><head><title>Wi-Fi login</title></head>\n"
+                              "<body><p>Please sign in to use the network</p></body></html>\n",
+                      .contentType = "text/html"};
+     }},
+    {"empty 200", [] { return Route{.body = ""}; }},
+};
 
 // Launches the game against `server`, as a fresh process would, and waits for the menu.
 void launchToMenu(const std::string& dataFolder, const TestHttpServer& server) {
@@ -63,29 +63,29 @@ void launchToMenu(const std::string& dataFolder, const TestHttpServer& server) {
     EXPECT_FALSE(host.hasEnded());
 }
 
-TEST(WordListFaults, KeepTheGoodListAndRecoverWhenTheServerIsHealthy) {
-    for (const Fault& fault : faults()) {
-        SCOPED_TRACE(fault.name);
-        testing_support::ScratchFolder data;
-        const std::string savedList = data.path() + "en_wordsUTF8.txt";
-        writeFile(savedList, earlierList());
+class WordListFault : public testing::TestWithParam<ServerFault> {};
 
-        expectCleanRun([&] {
-            TestHttpServer server;
-            server.setRoute(kWordList, fault.route);
-            if (fault.refuseConnections) server.stop();
-            launchToMenu(data.path(), server);
-        });
-        EXPECT_EQ(readFile(savedList), earlierList()) << "the good list was replaced";
+TEST_P(WordListFault, KeepTheGoodListAndRecoverWhenTheServerIsHealthy) {
+    testing_support::ScratchFolder data;
+    const std::string savedList = data.path() + "en_wordsUTF8.txt";
+    writeFile(savedList, earlierList());
 
-        expectCleanRun([&] {
-            TestHttpServer server;
-            server.setRoute(kWordList, {.body = englishWordList()});
-            launchToMenu(data.path(), server);
-        });
-        EXPECT_EQ(readFile(savedList), englishWordList()) << "the healthy server's list was not taken";
-    }
+    expectCleanRun([&] {
+        TestHttpServer server;
+        serveFault(server, kWordList, GetParam());
+        launchToMenu(data.path(), server);
+    });
+    EXPECT_EQ(readFile(savedList), earlierList()) << "the good list was replaced";
+
+    expectCleanRun([&] {
+        TestHttpServer server;
+        server.setRoute(kWordList, {.body = englishWordList()});
+        launchToMenu(data.path(), server);
+    });
+    EXPECT_EQ(readFile(savedList), englishWordList()) << "the healthy server's list was not taken";
 }
+
+INSTANTIATE_TEST_SUITE_P(EachFault, WordListFault, testing::ValuesIn(kFaults), serverFaultName);
 
 // A sanitizer's own bookkeeping (shadow memory, a quarantine of freed blocks) comes on top.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
