@@ -81,9 +81,13 @@ void GameManager::startOverAtLevelOne() {
 }
 
 bool GameManager::levelOutsideWordTable() const {
+    return levelBeyondRows(level, wordsLoaded);
+}
+
+bool GameManager::levelBeyondRows(int level, int rows) {
     // Compared unsigned: a negative level lies beyond every table, level 0 plays the first row.
-    const auto saved = static_cast<unsigned int>(level);
-    return saved > 1 && saved > static_cast<unsigned int>(wordsLoaded);
+    const auto asUnsigned = static_cast<unsigned int>(level);
+    return asUnsigned > 1 && asUnsigned > static_cast<unsigned int>(rows);
 }
 
 void GameManager::shufflePermutations() {

@@ -13,6 +13,7 @@
 // empty slot or a missing tile.
 
 #include "WordData.h"
+#include "WordsFile.h"
 
 #include <array>
 #include <string>
@@ -30,6 +31,8 @@ struct LetterPosition {
 class GameManager {
   public:
     static constexpr std::size_t kWordTableRows = 2000;
+    /// The most bytes of a word list that the table can hold; a served or kept list is read up to them.
+    static constexpr std::size_t kMostWordListBytes = mostWordsFileBytes(kWordTableRows);
     static constexpr int kFirstPictureTag = 1000;
 
     static GameManager* sharedGameManager();
@@ -158,6 +161,10 @@ class GameManager {
     /// Beyond the filled rows of the word table, the level compared unsigned (so a negative level is
     /// too): nothing there can be played. Levels 0 and 1 play the first row.
     bool levelOutsideWordTable() const;
+    /// The same rule for any level and number of rows.
+    static bool levelBeyondRows(int level, int rows);
+    /// The level "game.save" holds now; 1 when there is no save or it holds no level.
+    static int savedLevel();
 
   private:
     GameManager();

@@ -46,6 +46,13 @@ bool GameManager::saveGameToFile() {
     return stage::FileUtils::writeFileAtomically(saveFilePath(), formatSaveNumbers(numbers));
 }
 
+int GameManager::savedLevel() {
+    constexpr std::size_t kLevelField = 3;
+    const std::optional<std::string> text = stage::FileUtils::shared().readWholeFile(saveFilePath());
+    const SaveNumbers numbers = text ? readSaveNumbers(*text) : SaveNumbers{};
+    return kLevelField < numbers.count ? numbers.values[kLevelField] : 1;
+}
+
 bool GameManager::loadGameFromFile() {
     // Saves run on this thread alone, so nothing is writing the file now.
     stage::FileUtils::removeLeftoverTemporaries(saveFilePath());

@@ -29,11 +29,13 @@ long millisecondsSeed() {
 void GameManager::loadWordsData() {
     const std::string code(language);
     const stage::FileUtils& files = stage::FileUtils::shared();
-    std::optional<std::string> text = files.readWholeFile(files.writablePath() + code + "_wordsUTF8.txt");
-    if (!text) text = files.readWholeFile(code + "/wordsUTF8.txt");
+    // Read no further than a table can hold: the rest could never be read, however large the file.
+    std::optional<std::string> text =
+        files.readWholeFile(files.writablePath() + code + "_wordsUTF8.txt", kMostWordListBytes);
+    if (!text) text = files.readWholeFile(code + "/wordsUTF8.txt", kMostWordListBytes);
     srand48(millisecondsSeed());
     if (!text) return;
-    wordsLoaded = static_cast<int>(readWordsFile(*text, poolRuleForLanguage(code), words));
+    wordsLoaded = static_cast<int>(readWordsFile(*text, poolRuleForLanguage(code), words).rows);
 }
 
 WordData GameManager::getWordForLevel(int l) const {

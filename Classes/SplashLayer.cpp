@@ -60,6 +60,7 @@ void SplashLayer::requestWordList() {
     stage::HttpRequest request;
     request.url = options_.contentUrl + wordListAddressPath(GameManager::sharedGameManager()->language);
     request.target = this;
+    request.mostBodyBytes = GameManager::kMostWordListBytes; // a longer list could not be read whole
     request.onCompleted = [this](const stage::HttpResponse& response) {
         onHttpRequestCompleted(this, response);
     };
@@ -67,7 +68,7 @@ void SplashLayer::requestWordList() {
 }
 
 void SplashLayer::onHttpRequestCompleted(stage::Ref*, const stage::HttpResponse& response) {
-    keepWordList(response, GameManager::sharedGameManager()->language);
+    keepWordList(response, GameManager::sharedGameManager()->language, GameManager::savedLevel());
     after(0.1f, &SplashLayer::showMainMenu);
 }
 

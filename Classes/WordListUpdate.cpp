@@ -1,12 +1,14 @@
 #include "WordListUpdate.h"
 
+#include "GameManager.h"
+#include "PictureLocation.h"
 #include "WordsFile.h"
 
 #include <stage/core/Log.h>
 #include <stage/io/FileUtils.h>
 
-#include <span>
-#include <sstream>
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -37,26 +39,53 @@ bool isSpelledInLetters(std::string_view word, PoolRule rule) {
     return !word.empty();
 }
 
-// A record as the content tools write it: six fields, the first a word in the language's letters.
-bool isWholeRecord(std::string_view line, PoolRule rule) {
-    std::istringstream fields{std::string(line)};
-    std::vector<std::string> values;
-    for (std::string field; fields >> field;)
-        values.push_back(field);
-    return values.size() == kFieldsPerRecord && isSpelledInLetters(values.front(), rule);
+/// The word's letters as the pool holds them: two bytes for Cyrillic and for Latin letters led by 0xC3.
+std::vector<std::string_view> lettersOf(std::string_view word, PoolRule rule) {
+    std::vector<std::string_view> letters;
+    for (std::size_t i = 0; i < word.size();) {
+        const bool twoBytes = rule == PoolRule::Cyrillic || static_cast<unsigned char>(word[i]) == 0xC3;
+        const std::size_t bytes = std::min<std::size_t>(twoBytes ? 2 : 1, word.size() - i);
+        letters.push_back(word.substr(i, bytes));
+        i += bytes;
+    }
+    return letters;
 }
 
-// At least one line that is a whole record and reads into a playable row. The reader itself keeps what
-// it can of any text, so an error page or garbage could otherwise pass for a list of odd words.
-bool hasPlayableRow(const std::string& body, std::string_view language) {
-    const PoolRule rule = poolRuleForLanguage(language);
-    for (std::size_t start = 0, end; (end = body.find('\n', start)) != std::string::npos; start = end + 1) {
-        const std::string_view line(body.data() + start, end + 1 - start);
-        WordData row;
-        if (isWholeRecord(line, rule) && readWordsFile(line, rule, std::span<WordData>(&row, 1)) > 0)
-            return true;
+/// Whether the word can be laid from the pool's tiles, each tile used once.
+bool poolHoldsWord(const WordData& row, PoolRule rule) {
+    std::array<bool, kPoolSize> used{};
+    for (const std::string_view letter : lettersOf(row.word.view(), rule)) {
+        std::size_t tile = 0;
+        while (tile < kPoolSize && (used[tile] || row.letters[tile].view() != letter))
+            ++tile;
+        if (tile == kPoolSize) return false;
+        used[tile] = true;
     }
-    return false;
+    return true;
+}
+
+bool isPlayableRow(const WordData& row, PoolRule rule) {
+    if (row.letterCount < 1 || row.letterCount > kSlotCount) return false;
+    if (!isSpelledInLetters(row.word.view(), rule) || !poolHoldsWord(row, rule)) return false;
+    return std::all_of(row.images.begin(), row.images.end(),
+                       [](const auto& name) { return isSafePictureName(name.view()); });
+}
+
+/// Why the next start could not play `body` as its word list from `savedLevel` on; empty when it can.
+/// The body is read by the very reader the start uses, and must be read to its end, every line a
+/// playable row, with a row for the saved level.
+std::string whyUnplayable(const std::string& body, std::string_view language, int savedLevel) {
+    const PoolRule rule = poolRuleForLanguage(language);
+    std::vector<WordData> table(GameManager::kWordTableRows);
+    const WordsFileReading reading = readWordsFile(body, rule, table, WordsReadMode::Judge);
+    if (reading.stoppedBy) return std::string("the reading stops at ") + reading.stoppedBy;
+    for (std::size_t i = 0; i < reading.rows; ++i)
+        if (!isPlayableRow(table[i], rule)) return "row " + std::to_string(i + 1) + " cannot be played";
+    if (reading.rows == 0) return "it has no row";
+    if (GameManager::levelBeyondRows(savedLevel, static_cast<int>(reading.rows)))
+        return std::to_string(reading.rows) + " rows end before the saved level " +
+               std::to_string(savedLevel);
+    return {};
 }
 
 } // namespace
@@ -71,7 +100,7 @@ std::string downloadedWordListPath(std::string_view language) {
     return stage::FileUtils::shared().writablePath() + std::string(language) + "_wordsUTF8.txt";
 }
 
-bool keepWordList(const stage::HttpResponse& response, std::string_view language) {
+bool keepWordList(const stage::HttpResponse& response, std::string_view language, int savedLevel) {
     if (!response.succeeded) {
         STAGE_LOG_WARN(kTag, "word list not fetched (%s); keeping the list on disk",
                        response.errorText.c_str());
@@ -82,9 +111,9 @@ bool keepWordList(const stage::HttpResponse& response, std::string_view language
                        response.statusCode);
         return false;
     }
-    if (!hasPlayableRow(response.body, language)) {
-        STAGE_LOG_WARN(kTag, "word list answer of %zu bytes has no playable word; keeping the list on disk",
-                       response.body.size());
+    if (const std::string why = whyUnplayable(response.body, language, savedLevel); !why.empty()) {
+        STAGE_LOG_WARN(kTag, "word list answer of %zu bytes refused: %s; keeping the list on disk",
+                       response.body.size(), why.c_str());
         return false;
     }
     const std::string path = downloadedWordListPath(language);

@@ -13,10 +13,9 @@
 namespace {
 
 constexpr const char* kTag = "WordsFile";
-constexpr std::size_t kMaxLineBytes = 1023;
 constexpr std::size_t kMinLineBytes = 5;
 constexpr unsigned char kByteOrderMarkLead = 0xEF;
-constexpr std::size_t kByteOrderMarkBytes = 3;
+constexpr std::size_t kByteOrderMarkBytes = 3; // as mostWordsFileBytes counts it
 constexpr unsigned char kLatinSupplementLead = 0xC3;
 constexpr std::string_view kGif = ".gif";
 
@@ -97,7 +96,7 @@ bool splitFields(std::string_view line, Fields& fields) {
 class UpperCased {
   public:
     UpperCased(std::string_view field, PoolRule rule) : length_(std::min(field.size(), kFieldBytes)) {
-        byte_word::copyShort(bytes_.data(), field.data(), length_);
+        std::copy_n(field.data(), length_, bytes_.data());
         if (rule == PoolRule::Cyrillic)
             toUpperCase(bytes_.data(), length_);
         else
@@ -174,14 +173,15 @@ void fillLatinPool(std::string_view word, std::string_view field, PoolRule rule,
         setRandomLatinCapital(row.letters[position]);
 }
 
-/// Builds `row` from a record line's fields. Returns false, leaving the row alone, when its word cannot
-/// be played: no letter, or more letters than answer slots.
-bool buildRow(const Fields& fields, PoolRule rule, WordData& row) {
+/// Builds `row` from a record line's fields. Returns false, leaving the row alone (and logging why when
+/// `logSkip`), when its word cannot be played: no letter, or more letters than answer slots.
+bool buildRow(const Fields& fields, PoolRule rule, WordData& row, bool logSkip) {
     const UpperCased word(fields[Word], rule);
     const unsigned int count = letterCountOf(word.text(), rule);
     if (count == 0 || count > kSlotCount) {
-        STAGE_LOG_WARN(kTag, "skipping the word \"%.*s\": %u letters, a word needs 1 to %zu",
-                       static_cast<int>(fields[Word].size()), fields[Word].data(), count, kSlotCount);
+        if (logSkip)
+            STAGE_LOG_WARN(kTag, "skipping the word \"%.*s\": %u letters, a word needs 1 to %zu",
+                           static_cast<int>(fields[Word].size()), fields[Word].data(), count, kSlotCount);
         return false;
     }
     const UpperCased field(fields[Letters], rule);
@@ -213,26 +213,40 @@ PoolRule poolRuleForLanguage(std::string_view language) {
     return PoolRule::LatinBytes;
 }
 
-std::size_t readWordsFile(std::string_view bytes, PoolRule rule, std::span<WordData> rows) {
+WordsFileReading readWordsFile(std::string_view bytes, PoolRule rule, std::span<WordData> rows,
+                               WordsReadMode mode) {
+    const bool judging = mode == WordsReadMode::Judge;
     std::string_view text = textOf(bytes);
+    WordsFileReading reading;
+    if (bytes.find('\0') != std::string_view::npos) reading.stoppedBy = "a NUL byte";
     Fields fields;
-    std::size_t filled = 0;
-    while (filled < rows.size()) {
-        const std::size_t end = text.find('\n');
-        if (end == std::string_view::npos) break; // a last line without a line feed is not read
+    while (!text.empty()) {
+        if (reading.rows == rows.size()) {
+            reading.stoppedBy = "more lines than the table holds";
+            return reading;
+        }
+        const std::size_t end = std::min(text.find('\n'), text.size());
         const std::string_view line = text.substr(0, end);
-        text.remove_prefix(end + 1);
-        if (line.size() > kMaxLineBytes) {
-            STAGE_LOG_WARN(kTag, "a line of %zu bytes ends the word list after %zu rows", line.size(),
-                           filled);
-            break;
+        text.remove_prefix(std::min(end + 1, text.size()));
+        if (line.size() > kMostLineBytes) {
+            if (!judging)
+                STAGE_LOG_WARN(kTag, "a line of %zu bytes ends the word list after %zu rows", line.size(),
+                               reading.rows);
+            reading.stoppedBy = "a line over 1023 bytes";
+            return reading;
         }
         if (line.size() < kMinLineBytes || mentionsGif(line)) continue;
-        if (!splitFields(line, fields)) {
-            STAGE_LOG_WARN(kTag, "skipping a line with a field longer than %zu bytes", kFieldBytes);
+        const bool split = splitFields(line, fields);
+        if (split && buildRow(fields, rule, rows[reading.rows], !judging)) {
+            ++reading.rows;
             continue;
         }
-        if (buildRow(fields, rule, rows[filled])) ++filled;
+        ++reading.skippedRecords;
+        if (judging) {
+            reading.stoppedBy = "a line that is no playable record";
+            return reading;
+        }
+        if (!split) STAGE_LOG_WARN(kTag, "skipping a line with a field longer than %zu bytes", kFieldBytes);
     }
-    return filled;
+    return reading;
 }

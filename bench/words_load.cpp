@@ -1,10 +1,13 @@
 // Reading a 2000-row words file into the word table, against only reading the same file and counting
-// its lines: the reader's own cost is the ratio of the two (goal: at most 2).
+// its lines: the reader's own cost is the ratio of the two (goal: at most 2). And the splash's work on
+// the largest word list a server can send, judged and kept in the frame its answer arrives in.
 
 #include "GameSettingsNaming.h"
 #include "GameManager.h"
+#include "WordListUpdate.h"
 
 #include "stage/io/FileUtils.h"
+#include "stage/net/HttpClient.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -85,7 +88,34 @@ void BM_ReadAndCountLines(benchmark::State& state) {
     state.SetLabel(languageOf(state));
 }
 
+/// The largest list the word-list request takes: 2000 served rows, each padded with blanks to the
+/// longest line the reader reads.
+std::string largestServedList() {
+    const std::string rows = wordsFile(false);
+    std::string list;
+    for (std::size_t start = 0, end; (end = rows.find('\n', start)) != std::string::npos; start = end + 1)
+        list += rows.substr(start, end - start) + std::string(kMostLineBytes - (end - start), ' ') + "\n";
+    return list;
+}
+
+void BM_KeepLargestServedList(benchmark::State& state) {
+    WordsFolder folder("en");
+    const stage::HttpResponse response{.succeeded = true, .statusCode = 200, .body = largestServedList()};
+    if (response.body.size() > GameManager::kMostWordListBytes) state.SkipWithError("past the request's cap");
+    for (auto _ : state)
+        if (!keepWordList(response, "en", kRows)) state.SkipWithError("the list was refused");
+    state.SetLabel(std::to_string(response.body.size()) + " bytes");
+}
+
+void BM_CountLinesOfLargestServedList(benchmark::State& state) {
+    const std::string list = largestServedList();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(std::count(list.begin(), list.end(), '\n'));
+}
+
 BENCHMARK(BM_LoadWordTable)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeepLargestServedList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountLinesOfLargestServedList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndCountLines)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -53,6 +53,10 @@ ROWS = frame_rows() + cpu_rows() + [
     ("2000-row words load (ru) vs reading the file and counting lines",
      ("bench_words_load", "BM_LoadWordTable/1", "cpu_time"),
      ("bench_words_load", "BM_ReadAndCountLines/1", "cpu_time"), "information"),
+    # The answer is judged and kept in one frame: the absolute figure must stay under a 50 ms frame.
+    ("judging and keeping the largest word list a server can send vs counting its lines",
+     ("bench_words_load", "BM_KeepLargestServedList", "real_time"),
+     ("bench_words_load", "BM_CountLinesOfLargestServedList", "real_time"), "ours < 50 ms"),
     ("eight-level download, 50 ms latency, 60 frames a second, vs eight round trips and frames",
      ("bench_picture_download", "BM_DownloadEightLevels/real_time", "real_time"),
      ("bench_picture_download", "BM_EightRoundTripsAndFrames/real_time", "real_time"), "<= 1.1"),

@@ -9,6 +9,8 @@ packages=(
     libcurl4-openssl-dev libpugixml-dev nlohmann-json3-dev
     openjdk-17-jdk-headless openjdk-17-jre  # the host window needs the JRE's X11 toolkit
     googletest libgtest-dev libbenchmark-dev
+    zlib1g-dev  # the tests build their own compressed pictures
+    nginx-light  # the content set-up's end-to-end test
     fonts-dejavu-core python3 xvfb xauth
     imagemagick librsvg2-bin sox libsox-fmt-mp3  # the art generator in tools/art
     emscripten dpkg-dev chromium  # the browser version, its libraries from source packages, its tests

@@ -1,5 +1,6 @@
-// Five levels from launch to shutdown. Under a leak checker (scripts/leak-check.sh) the game's process
-// must end with nothing of ours left unreachable; in the plain build it is one more whole game.
+// Five levels from launch to shutdown. Under a leak checker (scripts/leak-check.sh, and the
+// AddressSanitizer build) the game's process must end with nothing of ours left unreachable. Only the
+// builds that check for leaks compile it.
 
 #include "ChildProcess.h"
 #include "GameFiles.h"

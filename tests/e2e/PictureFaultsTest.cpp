@@ -6,6 +6,7 @@
 #include "GameFiles.h"
 #include "LibraryHost.h"
 #include "Player.h"
+#include "ServerFault.h"
 #include "TestHttpServer.h"
 #include "TestPaths.h"
 
@@ -56,65 +57,66 @@ bool showsLoadFailed(const SceneView& view) {
     return view.withText(kLoadFailed) != nullptr;
 }
 
-struct Fault {
-    const char* name;
-    TestHttpServer::Route route;
-    bool refuseConnections = false;
+std::string firstPictureOfLevel7() {
+    return readFile(
+        testing_support::sourcePath("content/images_en/" + picturesOfLevel(englishWordList(), 7)[0]));
+}
+
+using Route = TestHttpServer::Route;
+
+const ServerFault kFaults[] = {
+    {"refused connection", [] { return Route{}; }, true},
+    {"slow drip past the timeout",
+     [] { return Route{.body = firstPictureOfLevel7(), .behaviour = Behaviour::SlowDrip}; }},
+    {"stall past the timeout",
+     [] { return Route{.body = firstPictureOfLevel7(), .behaviour = Behaviour::Stall}; }},
+    {"404", [] { return Route{.status = 404, .body = "<html>Not Found</html>"}; }},
+    {"500", [] { return Route{.status = 500, .body = firstPictureOfLevel7()}; }},
+    {"truncated body",
+     [] { return Route{.body = firstPictureOfLevel7(), .behaviour = Behaviour::TruncatedBody}; }},
+    {"garbage body", [] { return Route{.body = "GIF89a but not really \x01\x02\x03"}; }},
+    {"huge body", [] { return Route{.body = std::string(64 << 20, '\xff')}; }},
+    {"an HTML page",
+     [] { return Route{.body = "<html><body>Sign in</body></html>", .contentType = "text/html"}; }},
+    {"empty 200", [] { return Route{.body = ""}; }},
 };
 
-std::vector<Fault> faults() {
-    const std::string picture = readFile(
-        testing_support::sourcePath("content/images_en/" + picturesOfLevel(englishWordList(), 7)[0]));
-    return {
-        {"refused connection", {}, true},
-        {"slow drip past the timeout", {.body = picture, .behaviour = Behaviour::SlowDrip}},
-        {"stall past the timeout", {.body = picture, .behaviour = Behaviour::Stall}},
-        {"404", {.status = 404, .body = "<html>Not Found</html>"}},
-        {"500", {.status = 500, .body = picture}},
-        {"truncated body", {.body = picture, .behaviour = Behaviour::TruncatedBody}},
-        {"garbage body", {.body = "GIF89a but not really \x01\x02\x03"}},
-        {"huge body", {.body = std::string(64 << 20, '\xff')}},
-        {"an HTML page", {.body = "<html><body>Sign in</body></html>", .contentType = "text/html"}},
-        {"empty 200", {.body = ""}},
-    };
+class PictureFault : public testing::TestWithParam<ServerFault> {};
+
+TEST_P(PictureFault, LoadFailedThenBackToTheMenuAndAHealthyServerBringsTheLevel) {
+    testing_support::ScratchFolder data;
+    startAtLevel7(data.path());
+    const std::vector<std::string> pictures = picturesOfLevel(englishWordList(), 7);
+
+    expectCleanRun([&] {
+        TestHttpServer server;
+        serveHealthyPictures(server);
+        serveFault(server, "/images_en/" + pictures[0], GetParam());
+        LibraryHost host({.dataFolder = data.path(), .contentUrl = server.baseUrl()});
+        Player player(host);
+        ASSERT_TRUE(player.startPlaying());
+        ASSERT_TRUE(host.runUntil(showsLoadFailed, 120)) << "no \"Load failed\" from the downloader";
+        host.back();
+        EXPECT_TRUE(host.runUntilShowing("MainMenuLayer"));
+        EXPECT_FALSE(host.scene().has("GameLayer"));
+    });
+    EXPECT_FALSE(std::filesystem::exists(data.path() + pictures[0])) << "a bad picture was kept";
+
+    expectCleanRun([&] {
+        TestHttpServer server;
+        serveHealthyPictures(server);
+        LibraryHost host({.dataFolder = data.path(), .contentUrl = server.baseUrl()});
+        Player player(host);
+        ASSERT_TRUE(player.startPlaying());
+        EXPECT_TRUE(host.runUntil(
+            [](const SceneView& view) { return view.has("GameLayer") && !view.has("LoadLayer"); }, 120));
+        EXPECT_EQ(player.topBar().at(0), "7");
+    });
+    for (const std::string& name : pictures)
+        EXPECT_TRUE(std::filesystem::exists(data.path() + name)) << name;
 }
 
-TEST(PictureFaults, LoadFailedThenBackToTheMenuAndAHealthyServerBringsTheLevel) {
-    for (const Fault& fault : faults()) {
-        SCOPED_TRACE(fault.name);
-        testing_support::ScratchFolder data;
-        startAtLevel7(data.path());
-        const std::vector<std::string> pictures = picturesOfLevel(englishWordList(), 7);
-
-        expectCleanRun([&] {
-            TestHttpServer server;
-            serveHealthyPictures(server);
-            server.setRoute("/images_en/" + pictures[0], fault.route);
-            if (fault.refuseConnections) server.stop();
-            LibraryHost host({.dataFolder = data.path(), .contentUrl = server.baseUrl()});
-            Player player(host);
-            ASSERT_TRUE(player.startPlaying());
-            ASSERT_TRUE(host.runUntil(showsLoadFailed, 120)) << "no \"Load failed\" from the downloader";
-            host.back();
-            EXPECT_TRUE(host.runUntilShowing("MainMenuLayer"));
-            EXPECT_FALSE(host.scene().has("GameLayer"));
-        });
-        EXPECT_FALSE(std::filesystem::exists(data.path() + pictures[0])) << "a bad picture was kept";
-
-        expectCleanRun([&] {
-            TestHttpServer server;
-            serveHealthyPictures(server);
-            LibraryHost host({.dataFolder = data.path(), .contentUrl = server.baseUrl()});
-            Player player(host);
-            ASSERT_TRUE(player.startPlaying());
-            EXPECT_TRUE(host.runUntil(
-                [](const SceneView& view) { return view.has("GameLayer") && !view.has("LoadLayer"); }, 120));
-            EXPECT_EQ(player.topBar().at(0), "7");
-        });
-        for (const std::string& name : pictures)
-            EXPECT_TRUE(std::filesystem::exists(data.path() + name)) << name;
-    }
-}
+INSTANTIATE_TEST_SUITE_P(EachFault, PictureFault, testing::ValuesIn(kFaults), serverFaultName);
 
 // Names in a word list that try to leave the data folder or the server's folder: refused, nothing
 // written outside, no crash, and the downloader says so.

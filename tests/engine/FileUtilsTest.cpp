@@ -82,4 +82,20 @@ TEST(FileUtils, ReadsWholeFilesOfAnySizeAndRefusesFolders) {
     EXPECT_FALSE(FileUtils::shared().readWholeFile(scratch.path()).has_value()) << "a folder is no file";
 }
 
+TEST(FileUtils, AReadWithACapStopsAtItWhateverTheFileHolds) {
+    testing_support::ScratchFolder scratch;
+    const std::string path = scratch.path() + "list.txt";
+    FileUtils::writeFileAtomically(path, std::string(100000, 'w'));
+    const struct {
+        std::size_t cap;
+        std::size_t read;
+    } rows[] = {{10, 10}, {99999, 99999}, {100000, 100000}, {1 << 20, 100000}};
+    for (const auto& row : rows)
+        EXPECT_EQ(FileUtils::shared().readWholeFile(path, row.cap).value_or("").size(), row.read) << row.cap;
+    // A file without an end, as a device or a pipe can be, is read up to the cap too.
+    const auto endless = FileUtils::shared().readWholeFile("/dev/zero", 1 << 20);
+    ASSERT_TRUE(endless.has_value());
+    EXPECT_EQ(endless->size(), std::size_t{1} << 20);
+}
+
 } // namespace

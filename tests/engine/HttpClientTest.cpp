@@ -1,6 +1,6 @@
+#include "stage/net/HttpClient.h"
 #include "stage/core/AddressText.h"
 #include "stage/core/MainThreadQueue.h"
-#include "stage/net/HttpClient.h"
 
 #include "LogCapture.h"
 #include "MainThreadPump.h"
@@ -155,6 +155,45 @@ TEST_F(HttpClientTest, APasswordInTheAddressNeverReachesTheLogOrTheErrorText) {
         ASSERT_EQ(log.lines().size(), 1u) << "one warning per failed request";
         EXPECT_EQ(log.lines()[0].find(password), std::string::npos) << log.lines()[0];
         EXPECT_NE(log.lines()[0].find("127.0.0.1"), std::string::npos) << "the address is still named";
+    }
+}
+
+TEST_F(HttpClientTest, AnAnswerPastTheRequestsSizeCapIsAFailedRequest) {
+    constexpr std::size_t kCap = 64 << 10;
+    const struct {
+        const char* name;
+        TestHttpServer::Route route;
+        std::size_t mostBodyBytes;
+        bool succeeded;
+    } rows[] = {
+        {"exactly the cap", {.body = std::string(kCap, 'a')}, kCap, true},
+        {"a byte past the cap, its length declared", {.body = std::string(kCap + 1, 'a')}, kCap, false},
+        {"an endless body",
+         {.body = std::string(16 << 10, 'a'), .behaviour = TestHttpServer::Behaviour::Endless},
+         kCap,
+         false},
+        {"past the default cap", {.body = std::string(HttpRequest{}.mostBodyBytes + 1, 'a')}, 0, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestHttpServer own;
+        own.setRoute("/list.txt", row.route);
+        HttpClient client(HttpClientOptions{.connectTimeout = 2s, .transferTimeout = 10s});
+        std::optional<HttpResponse> received;
+        HttpRequest request;
+        request.url = own.url("/list.txt");
+        if (row.mostBodyBytes) request.mostBodyBytes = row.mostBodyBytes;
+        request.onCompleted = [&](const HttpResponse& response) { received = response; };
+        const auto sent = std::chrono::steady_clock::now();
+        client.send(std::move(request));
+        ASSERT_TRUE(testing_support::drainMainThreadUntil([&] { return received.has_value(); }));
+        EXPECT_EQ(received->succeeded, row.succeeded) << received->errorText;
+        EXPECT_LT(std::chrono::steady_clock::now() - sent, 5s) << "stopped at the cap, not by the timeout";
+        if (row.succeeded) continue;
+        EXPECT_TRUE(received->body.empty()) << received->body.size() << " bytes kept";
+        EXPECT_NE(received->errorText.find("larger than"), std::string::npos) << received->errorText;
+        own.stop();
+        EXPECT_LT(own.endlessBytesSent(), std::size_t{64} << 20) << "the transfer ended soon after the cap";
     }
 }
 

@@ -5,9 +5,11 @@
 #include "TestPaths.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include <zlib.h>
 
 namespace {
 
@@ -115,6 +117,80 @@ TEST_F(ImageTest, WrongOrDamagedBytesDecodeToNothingWithOneLogLine) {
         EXPECT_FALSE(Image::decode(row.bytes, row.expected, row.name)) << row.name;
         ASSERT_EQ(warnings.lines().size(), 1u) << row.name;
         EXPECT_NE(warnings.lines()[0].find(row.name), std::string::npos) << warnings.lines()[0];
+    }
+}
+
+/// A PNG chunk: length, type, data and the CRC of type and data.
+std::string pngChunk(const char* type, const std::string& data) {
+    auto bigEndian = [](std::uint32_t value) {
+        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 8), static_cast<char>(value)};
+    };
+    const std::string typed = type + data;
+    const auto crc = crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()));
+    return bigEndian(static_cast<std::uint32_t>(data.size())) + typed +
+           bigEndian(static_cast<std::uint32_t>(crc));
+}
+
+/// A whole, valid grey PNG of `side` x `side` black pixels: a few kilobytes that decode to side² pixels.
+std::string blackPng(std::uint32_t side) {
+    std::string header(13, '\0');
+    for (int i = 0; i < 4; ++i)
+        header[i] = header[4 + i] = static_cast<char>(side >> (24 - 8 * i));
+    header[8] = 8; // bits per sample; colour type 0, grey
+    z_stream zip{};
+    deflateInit(&zip, Z_BEST_COMPRESSION);
+    const std::string row(side + 1, '\0'); // filter byte and the row's samples
+    std::string packed;
+    char out[1 << 16];
+    for (std::uint32_t y = 0; y <= side; ++y) {
+        const bool last = y == side;
+        zip.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(row.data()));
+        zip.avail_in = last ? 0 : static_cast<uInt>(row.size());
+        do {
+            zip.next_out = reinterpret_cast<Bytef*>(out);
+            zip.avail_out = sizeof out;
+            deflate(&zip, last ? Z_FINISH : Z_NO_FLUSH);
+            packed.append(out, sizeof out - zip.avail_out);
+        } while (zip.avail_out == 0);
+    }
+    deflateEnd(&zip);
+    return "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", header) + pngChunk("IDAT", packed) + pngChunk("IEND", "");
+}
+
+/// A small JPEG whose frame header is made to declare `width` x `height`.
+std::string jpegDeclaring(std::uint16_t width, std::uint16_t height) {
+    std::string jpeg = *quadrants().encode(ImageType::Jpeg);
+    const std::size_t frame = jpeg.find("\xFF\xC0");
+    if (frame == std::string::npos) return {};
+    const char size[] = {static_cast<char>(height >> 8), static_cast<char>(height),
+                         static_cast<char>(width >> 8), static_cast<char>(width)};
+    jpeg.replace(frame + 5, 4, size, 4);
+    return jpeg;
+}
+
+TEST_F(ImageTest, APictureDeclaringMoreThanTheMostPixelsIsRefusedBeforeItIsDecoded) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool decodes;
+    } rows[] = {
+        {"a small png", blackPng(64), true},
+        {"a png bomb of 8192 x 8192", blackPng(8192), false},
+        {"a jpeg of 8 x 6", jpegDeclaring(8, 6), true},
+        {"a jpeg declaring 8192 x 8192", jpegDeclaring(8192, 8192), false},
+        {"a jpeg declaring 4097 x 4096", jpegDeclaring(4097, 4096), false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_FALSE(row.bytes.empty());
+        EXPECT_LT(row.bytes.size(), 1u << 20) << "a small file";
+        warnings.clear();
+        const auto image = Image::decode(row.bytes, ImageType::Unknown, row.name);
+        EXPECT_EQ(image.has_value(), row.decodes);
+        if (row.decodes) continue;
+        ASSERT_EQ(warnings.lines().size(), 1u);
+        EXPECT_NE(warnings.lines()[0].find("pixels"), std::string::npos) << warnings.lines()[0];
     }
 }
 

@@ -22,7 +22,8 @@ struct Environment {
                     auto found = vars.find(name);
                     if (found == vars.end()) return std::nullopt;
                     return found->second;
-                }};
+                },
+                std::nullopt};
     }
 };
 

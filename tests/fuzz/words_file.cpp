@@ -20,14 +20,16 @@ void requirePlayable(const WordData& row) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = (stage::setLogSink([](stage::LogLevel, std::string_view, std::string_view) {}, true), true);
+    static const bool quiet =
+        (stage::setLogSink([](stage::LogLevel, std::string_view, std::string_view) {}, true), true);
     static std::vector<WordData> rows(2000);
     (void)quiet;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     for (const PoolRule rule : {PoolRule::Cyrillic, PoolRule::LatinLetters, PoolRule::LatinBytes}) {
-        const std::size_t filled = readWordsFile(text, rule, rows);
+        const std::size_t filled = readWordsFile(text, rule, rows).rows;
         if (filled > rows.size()) __builtin_trap();
-        for (std::size_t i = 0; i < filled; ++i) requirePlayable(rows[i]);
+        for (std::size_t i = 0; i < filled; ++i)
+            requirePlayable(rows[i]);
     }
     return 0;
 }

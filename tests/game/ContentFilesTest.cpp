@@ -4,9 +4,11 @@
 
 #include "PictureContrast.h"
 #include "TestPaths.h"
+#include "WordListUpdate.h"
 #include "WordsFile.h"
 
 #include "stage/core/Log.h"
+#include "stage/io/FileUtils.h"
 #include "stage/io/Image.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +81,7 @@ std::vector<WordData> readAndCheck(const std::string& path, const Language& lang
     std::vector<std::string> logged;
     stage::LogSink previous = stage::setLogSink(
         [&](stage::LogLevel, std::string_view, std::string_view message) { logged.emplace_back(message); });
-    rows.resize(readWordsFile(text, poolRuleForLanguage(language.code), rows));
+    rows.resize(readWordsFile(text, poolRuleForLanguage(language.code), rows).rows);
     stage::setLogSink(previous);
 
     EXPECT_TRUE(logged.empty()) << path
@@ -121,7 +123,7 @@ std::set<std::string> pictureFilesOf(const std::vector<WordData>& rows, const La
 std::vector<WordData> servedRows(const Language& language) {
     const std::string text = readFile(sourcePath("content/" + language.servedList));
     std::vector<WordData> rows(2000);
-    rows.resize(readWordsFile(text, poolRuleForLanguage(language.code), rows));
+    rows.resize(readWordsFile(text, poolRuleForLanguage(language.code), rows).rows);
     return rows;
 }
 
@@ -233,6 +235,18 @@ TEST_P(ContentFiles, ShippedPicturesAreTheServedOnes) {
         EXPECT_TRUE(readFile(packaged) == readFile(sourcePath("content/" + language.servedFolder + file)))
             << packaged << " differs from the served picture of that name";
     }
+}
+
+TEST_P(ContentFiles, TheServedListIsOneTheGameKeepsEvenAtItsLastLevel) {
+    const Language& language = GetParam();
+    const std::string served = readFile(sourcePath("content/" + language.servedList));
+    testing_support::ScratchFolder data;
+    const std::string previousFolder = stage::FileUtils::shared().writablePath();
+    stage::FileUtils::shared().setWritablePath(data.path());
+    const stage::HttpResponse response{.succeeded = true, .statusCode = 200, .body = served};
+    EXPECT_TRUE(keepWordList(response, language.code, static_cast<int>(servedRows(language).size())));
+    EXPECT_TRUE(readFile(downloadedWordListPath(language.code)) == served);
+    stage::FileUtils::shared().setWritablePath(previousFolder);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLanguages, ContentFiles, testing::ValuesIn(kLanguages),

@@ -12,6 +12,7 @@
 #include <stage/scene/TransitionFade.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -172,6 +173,80 @@ TEST_F(Splash, OnlyAWholeWordListWithStatus200ReplacesTheKeptOne) {
         EXPECT_EQ(readList(), row.replaces ? kNewList : kOldList);
         host->advanceSeconds(0.1 + 0.5 + 0.05);
         EXPECT_NE(runningLayer<MainMenuLayer>(), nullptr) << "the menu follows whatever the answer";
+    }
+}
+
+std::string goodRows(int count, const char* ending = "\n") {
+    const char* words[] = {"team", "lamp", "owl", "fish", "moon", "star", "rain", "tree"};
+    std::string rows;
+    for (int i = 0; i < count; ++i)
+        rows += std::string(words[i % 8]) + " " + words[i % 8] + "xyzbcdfghj p" + std::to_string(i) +
+                " q r s" + ending;
+    return rows;
+}
+
+std::string randomBytes(std::size_t count) {
+    std::string bytes(count, '\0');
+    unsigned int state = 12345;
+    for (char& byte : bytes) {
+        state = state * 1103515245u + 12345u;
+        byte = static_cast<char>(state >> 16);
+    }
+    return bytes;
+}
+
+TEST_F(Splash, AServedListIsKeptOnlyWhenTheNextStartCanPlayAllOfItAtTheSavedLevel) {
+    const std::string oldList = goodRows(3);
+    const std::string save = "1 0 0 2 120 35 0 0 0 0 0 1 0 0"; // level 2
+    const struct Row {
+        const char* name;
+        std::string body;
+        bool kept;
+    } rows[] = {
+        {"a good list", goodRows(4), true},
+        {"a last row without a line feed", goodRows(1) + "owl owlxyzbcdfgh p1 q r s", true},
+        {"carriage returns before the line feeds", goodRows(3, "\r\n"), true},
+        {"a NUL first", std::string(1, '\0') + goodRows(4), false},
+        {"a NUL after six rows", goodRows(6) + std::string(1, '\0') + goodRows(2), false},
+        {"a first line over 1023 bytes", std::string(1100, 'x') + "\n" + goodRows(4), false},
+        {"random bytes around one good row", randomBytes(300 << 10) + "\n" + goodRows(1), false},
+        {"a row the reader skips for its long field",
+         goodRows(2) + "cat catxyz " + std::string(128, 'p') + " q r s\n", false},
+        {"a junk word of digits", goodRows(2) + "12 abcdefghijklmn p1 q r s\n", false},
+        {"digits that the pool holds", goodRows(2) + "12 12abcdefghijkl p1 q r s\n", false},
+        {"a word whose letters the pool lacks", goodRows(2) + "zoo zabcdefghijkl p1 q r s\n", false},
+        {"a picture name that climbs", goodRows(2) + "cat catxyzbdfghj ../x q r s\n", false},
+        {"fewer rows than the saved level", goodRows(1), false},
+        {"more rows than the table holds", goodRows(2001), false},
+    };
+    const std::string dataParent = stage::FileUtils::shared().writablePath() + "outer/";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        std::filesystem::create_directories(dataParent + "data");
+        stage::FileUtils::shared().setWritablePath(dataParent + "data/");
+        writeList(oldList);
+        writeSaveFile(save);
+        TestHttpServer server;
+        server.setRoute("/images_en/images_en.txt", {.body = row.body});
+        startSplash(server.baseUrl());
+        waitForWordList();
+        EXPECT_EQ(readList() == row.body, row.kept)
+            << "the served list was " << (row.kept ? "refused" : "kept");
+        if (!row.kept) EXPECT_EQ(readList(), oldList);
+        EXPECT_EQ(readSaveFile(), save);
+        // The next start reads the list on disk and plays on from the save.
+        G::restore = false;
+        game().loadWordsData();
+        game().newGame();
+        EXPECT_EQ(G::level, 2) << G::wordsLoaded << " rows " << game().language;
+        EXPECT_EQ(G::score, 120);
+        EXPECT_EQ(readSaveFile(), save);
+        std::vector<std::string> outside;
+        for (const auto& entry : std::filesystem::directory_iterator(dataParent))
+            outside.push_back(entry.path().filename().string());
+        EXPECT_EQ(outside, std::vector<std::string>{"data"}) << "nothing is written beside the data folder";
     }
 }
 

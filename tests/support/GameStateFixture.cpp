@@ -68,6 +68,10 @@ void GameStateTest::TearDown() {
     stage::SoundEngine::shared().setEffectsVolume(1.0f);
 }
 
+std::string GameStateTest::savePath() const {
+    return stage::FileUtils::shared().writablePath() + "game.save";
+}
+
 void GameStateTest::writeSaveFile(const std::string& text) const {
     std::ofstream(savePath(), std::ios::binary) << text;
 }

@@ -17,7 +17,8 @@ class GameStateTest : public ::testing::Test {
     void TearDown() override;
 
     GameManager& game() { return *GameManager::sharedGameManager(); }
-    std::string savePath() const { return data_.path() + "game.save"; }
+    /// Where the game keeps its save: in the writable folder, wherever a test has put it.
+    std::string savePath() const;
     void writeSaveFile(const std::string& text) const;
     std::string readSaveFile() const;
     /// Installs `text` as the downloaded words file of `language` and reads it into the table.

@@ -214,7 +214,30 @@ void TestHttpServer::serve(int connection) {
     case Behaviour::Hold:
         if (waitUntilReleased(path)) sendAll(connection, head(route, route.body.size()) + route.body);
         break;
+    case Behaviour::Endless:
+        sendEndlessly(connection, route);
+        break;
     }
+}
+
+void TestHttpServer::sendEndlessly(int connection, const Route& route) {
+    const std::string start =
+        "HTTP/1.1 200 OK\r\nContent-Type: " + route.contentType + "\r\nConnection: close\r\n\r\n";
+    if (route.body.empty() || !sendAll(connection, start)) return;
+    for (;;) {
+        {
+            std::lock_guard lock(mutex_);
+            if (stopping_) return;
+        }
+        if (!sendAll(connection, route.body)) return; // the peer gave up
+        std::lock_guard lock(mutex_);
+        endlessBytesSent_ += route.body.size();
+    }
+}
+
+std::size_t TestHttpServer::endlessBytesSent() const {
+    std::lock_guard lock(mutex_);
+    return endlessBytesSent_;
 }
 
 } // namespace testing_support

@@ -36,6 +36,7 @@ class TestHttpServer {
         SlowDrip,           ///< sends the whole answer one byte per `dripInterval`
         Stall,              ///< reads the request and never answers (until the server stops)
         Hold,               ///< answers as `Answer` once the test calls `release` for the path
+        Endless,            ///< a head without a length, then `body` over and over until the peer goes
     };
 
     struct Route {
@@ -64,6 +65,8 @@ class TestHttpServer {
     /// The paths asked for so far, in arrival order, routed or not.
     std::vector<std::string> requestedPaths() const;
     int requestCount(const std::string& path) const;
+    /// Body bytes sent so far by `Behaviour::Endless` answers, over all paths.
+    std::size_t endlessBytesSent() const;
     /// Lets the requests for `path` held by `Behaviour::Hold` answer, those waiting and those to come,
     /// so a test decides the order in which parallel answers arrive.
     void release(const std::string& path);
@@ -79,6 +82,7 @@ class TestHttpServer {
     /// True once `path` is released; false when the server stops first (or the longest stall passes).
     bool waitUntilReleased(const std::string& path);
     bool sendAll(int connection, std::string_view bytes);
+    void sendEndlessly(int connection, const Route& route);
 
     int listener_ = -1;
     int reserve_ = -1; ///< keeps the port this server's until it goes, also after stop()
@@ -89,6 +93,7 @@ class TestHttpServer {
     std::map<std::string, Route> routes_;
     std::set<std::string> released_;
     std::vector<std::string> requested_;
+    std::size_t endlessBytesSent_ = 0;
     std::vector<std::thread> connections_;
     std::thread acceptor_;
 };

@@ -4,6 +4,7 @@
 #include "stage/core/Log.h"
 #include "stage/io/Settings.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -73,17 +74,18 @@ bool FileUtils::exists(std::string_view path) const {
     return std::filesystem::is_regular_file(fullPath(path), error);
 }
 
-std::optional<std::string> FileUtils::readWholeFile(std::string_view path) const {
+std::optional<std::string> FileUtils::readWholeFile(std::string_view path, std::size_t mostBytes) const {
     const int fd = ::open(fullPath(path).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     // The file's size is a first guess only (a file may grow while read, some report none): the
     // bytes are read until the end, in one read for a file that stays as it was.
     struct stat info {};
     const bool sized = ::fstat(fd, &info) == 0 && info.st_size > 0;
-    std::string bytes(sized ? static_cast<std::size_t>(info.st_size) + 1 : kFirstReadBytes, '\0');
+    const std::size_t firstGuess = sized ? static_cast<std::size_t>(info.st_size) + 1 : kFirstReadBytes;
+    std::string bytes(std::min(firstGuess, mostBytes), '\0');
     std::size_t filled = 0;
-    for (;;) {
-        if (filled == bytes.size()) bytes.resize(2 * bytes.size());
+    while (filled < mostBytes) {
+        if (filled == bytes.size()) bytes.resize(std::min(2 * bytes.size(), mostBytes));
         const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
         if (got > 0) {
             filled += static_cast<std::size_t>(got);

@@ -1,5 +1,7 @@
 #include "stage/io/Image.h"
 
+#include "PictureHeader.h"
+
 #include "stage/core/Log.h"
 #include "stage/io/FileUtils.h"
 
@@ -106,6 +108,16 @@ std::optional<Image> Image::decode(std::string_view bytes, ImageType expected, s
     if (actual == ImageType::Unknown || (expected != ImageType::Unknown && actual != expected)) {
         STAGE_LOG_WARN(kTag, "%.*s is not %s data", sourceLength, source.data(),
                        expected == ImageType::Unknown ? "PNG or JPEG" : typeName(expected));
+        return std::nullopt;
+    }
+    const std::optional<DeclaredSize> size = declaredSize(bytes, actual);
+    if (!size) {
+        STAGE_LOG_WARN(kTag, "%.*s declares no picture size", sourceLength, source.data());
+        return std::nullopt;
+    }
+    if (std::uint64_t{size->width} * size->height > kMostPixels) {
+        STAGE_LOG_WARN(kTag, "%.*s declares %u x %u pixels, more than a picture may have", sourceLength,
+                       source.data(), size->width, size->height);
         return std::nullopt;
     }
     readyTheCodecs();

@@ -48,13 +48,15 @@ void HttpClient::send(HttpRequest request) {
     if (!transfers_) start();
     const std::uint64_t id = nextId_++;
     pending_->entries.emplace(id, Pending::Entry{std::move(request.onCompleted), std::move(request.target)});
-    transfers_->add({id, std::move(request.url), std::move(request.tag), std::move(request.bodyStep)});
+    transfers_->add({id, std::move(request.url), std::move(request.tag), std::move(request.bodyStep),
+                     request.mostBodyBytes});
 }
 
 void HttpClient::start() {
     bodySteps_ = std::make_unique<WorkerThreads>(kBodyStepThreads);
     const auto complete = [pending = pending_](std::uint64_t id, HttpResponse response) {
-        MainThreadQueue::post([pending, id, response = std::move(response)] { pending->complete(id, response); });
+        MainThreadQueue::post(
+            [pending, id, response = std::move(response)] { pending->complete(id, response); });
     };
     transfers_ = std::make_unique<HttpTransferThread>(
         options_, [complete, steps = bodySteps_.get()](HttpTransfer transfer, HttpResponse response) {

@@ -16,19 +16,30 @@ namespace {
 constexpr const char* kTag = "Http";
 constexpr int kIdlePollMilliseconds = 1000; // a wake-up ends the wait at once when work arrives
 
-std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* body) {
-    static_cast<std::string*>(body)->append(data, size * count);
-    return size * count;
+} // namespace
+
+struct HttpTransferThread::Active {
+    HttpTransfer transfer;
+    std::string body;
+    bool pastTheCap = false;
+    char error[CURL_ERROR_SIZE] = {};
+};
+
+namespace {
+// Keeps the body up to the request's cap; past it the transfer is ended (curl's write error).
+std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* entry) {
+    auto& active = *static_cast<HttpTransferThread::Active*>(entry);
+    const std::size_t bytes = size * count;
+    if (bytes > active.transfer.mostBodyBytes - active.body.size()) {
+        active.pastTheCap = true;
+        return CURL_WRITEFUNC_ERROR;
+    }
+    active.body.append(data, bytes);
+    return bytes;
 }
 } // namespace
 
 struct HttpTransferThread::Transport {
-    struct Active {
-        HttpTransfer transfer;
-        std::string body;
-        char error[CURL_ERROR_SIZE] = {};
-    };
-
     Transport(const HttpClientOptions& options, Finished finished)
         : options_(options), finished_(std::move(finished)), multi_(curl_multi_init()) {
         thread_ = std::thread([this] { run(); });
@@ -90,8 +101,10 @@ void HttpTransferThread::Transport::run() {
             response.body = std::move(done.body);
             if (status >= 400) STAGE_LOG_WARN(kTag, "GET %s answered %ld", shownUrl.c_str(), status);
         } else {
+            const bool tooLarge = done.pastTheCap || result == CURLE_FILESIZE_EXCEEDED;
             response.errorText =
-                withoutUserInfo(done.error[0] ? done.error : curl_easy_strerror(result), url);
+                tooLarge ? "answer larger than " + std::to_string(done.transfer.mostBodyBytes) + " bytes"
+                         : withoutUserInfo(done.error[0] ? done.error : curl_easy_strerror(result), url);
             STAGE_LOG_WARN(kTag, "GET %s failed: %s", shownUrl.c_str(), response.errorText.c_str());
         }
         finished_(std::move(done.transfer), std::move(response));
@@ -109,7 +122,10 @@ void HttpTransferThread::Transport::run() {
                          static_cast<long>(options_.connectTimeout.count()));
         curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(options_.transferTimeout.count()));
         curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, appendBody);
-        curl_easy_setopt(handle, CURLOPT_WRITEDATA, &entry->body);
+        curl_easy_setopt(handle, CURLOPT_WRITEDATA, entry.get());
+        // An answer that declares a longer body is refused before a byte of it is read.
+        curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE,
+                         static_cast<curl_off_t>(entry->transfer.mostBodyBytes));
         curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, entry->error);
         curl_multi_add_handle(multi_, handle);
         active.emplace(handle, std::move(entry));

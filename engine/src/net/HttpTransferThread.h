@@ -21,6 +21,7 @@ struct HttpTransfer {
     std::string url;
     std::string tag;
     HttpBodyStep bodyStep;
+    std::size_t mostBodyBytes = HttpRequest::kDefaultMostBodyBytes;
 };
 
 class HttpTransferThread {
@@ -37,6 +38,7 @@ class HttpTransferThread {
 
     /// The platform's own: libcurl's thread, or the browser's fetch (whose answers find it by address).
     struct Transport;
+    struct Active; // a transfer in flight, with its body so far
 
   private:
     std::unique_ptr<Transport> transport_;

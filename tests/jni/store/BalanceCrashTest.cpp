@@ -1,6 +1,7 @@
 // The store killed while it writes its balance, 200 times over: "store.balances" always holds a whole
 // balance, the one before the purchase that was cut short or the one after it, and the next start of
-// the store reads it back through its keyed check.
+// the store reads it back through its keyed check. The kills run in eight chains of 25, each chain a
+// test of its own in a folder of its own, so that the chains run side by side.
 
 #include "ChildProcess.h"
 #include "TestPaths.h"
@@ -18,7 +19,8 @@ namespace {
 using namespace std::chrono_literals;
 using testing_support::ChildProcess;
 
-constexpr int kRounds = 200;
+constexpr int kChains = 8;
+constexpr int kRoundsPerChain = 25;
 constexpr int kPackCoins = 1000;
 constexpr const char* kSecret = "the crash test's secret";
 
@@ -51,18 +53,20 @@ int balanceOnDisk(const std::string& path) {
     return whole ? std::stoi(text.substr(head.size(), digitsEnd - head.size())) : -1;
 }
 
-TEST(BalanceCrash, AKillAtAnyMomentLeavesTheOldBalanceOrTheNewOneAndItPassesTheCheck) {
+class BalanceCrash : public testing::TestWithParam<int> {};
+
+TEST_P(BalanceCrash, AKillAtAnyMomentLeavesTheOldBalanceOrTheNewOneAndItPassesTheCheck) {
     testing_support::ScratchFolder data;
     const std::string file = data.path() + "store.balances";
     std::mt19937 random(std::random_device{}());
     std::uniform_int_distribution<int> pause(0, 5000); // microseconds after the first save
     int onDisk = 0;
-    for (int round = 0; round <= kRounds; ++round) {
+    for (int round = 0; round <= kRoundsPerChain; ++round) {
         ChildProcess store = startStore(data.path());
         // The store's own start is the check: a balance that failed it would load as 0 and be put aside.
         ASSERT_EQ(balanceIn(store.readLine(60s), "loaded"), onDisk) << "round " << round;
         ASSERT_FALSE(std::filesystem::exists(file + ".refused")) << "round " << round;
-        if (round == kRounds) break; // the last start only reads back what the last kill left
+        if (round == kRoundsPerChain) break; // the last start only reads back what the last kill left
 
         ASSERT_EQ(balanceIn(store.readLine(60s), "saved"), onDisk + kPackCoins) << "round " << round;
         std::this_thread::sleep_for(std::chrono::microseconds(pause(random)));
@@ -75,5 +79,7 @@ TEST(BalanceCrash, AKillAtAnyMomentLeavesTheOldBalanceOrTheNewOneAndItPassesTheC
         onDisk = found;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EachChain, BalanceCrash, testing::Range(0, kChains));
 
 } // namespace

@@ -27,8 +27,10 @@ class FileUtils {
     std::string fullPath(std::string_view path) const;
 
     bool exists(std::string_view path) const;
-    /// The whole file as bytes, or nothing when it cannot be read.
-    std::optional<std::string> readWholeFile(std::string_view path) const;
+    /// The whole file as bytes, or nothing when it cannot be read. A file longer than `mostBytes` gives
+    /// its first `mostBytes` bytes only, and one without an end (a device, a pipe) is read up to them.
+    std::optional<std::string> readWholeFile(std::string_view path,
+                                             std::size_t mostBytes = std::string::npos) const;
 
     /// Writes `bytes` to a temporary file beside `path`, flushes it to disk and renames it over
     /// `path`, so a crash leaves either the old file or the new one, never a torn one.

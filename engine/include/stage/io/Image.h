@@ -40,7 +40,12 @@ class Image {
     /// width x height pixels, all transparent black.
     Image(int width, int height);
 
-    /// Decodes PNG or JPEG bytes. When `expected` is not Unknown, bytes of another type are refused.
+    /// The most pixels a picture may have, 4096 x 4096: enough for any screen, and a bound on the memory
+    /// that a few kilobytes of compressed picture can ask for.
+    static constexpr std::uint64_t kMostPixels = 4096 * 4096;
+
+    /// Decodes PNG or JPEG bytes. When `expected` is not Unknown, bytes of another type are refused, and
+    /// so are bytes whose header declares more than `kMostPixels`, before anything is decoded.
     /// Damaged or refused bytes give nothing and one log line naming `source`.
     static std::optional<Image> decode(std::string_view bytes, ImageType expected = ImageType::Unknown,
                                        std::string_view source = "image data");

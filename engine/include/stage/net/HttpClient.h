@@ -66,6 +66,10 @@ struct HttpRequest {
     /// When set, runs with the body of an answer with status 200 before the completion is posted (see
     /// `HttpResponse::bodyStepDone`); any other answer leaves it unrun. Default none.
     HttpBodyStep bodyStep = {};
+    /// The most body bytes the answer may have: a longer one (declared or sent) ends the transfer as a
+    /// failed request, so no server can fill the memory. Default 4 MiB, a few pictures' worth.
+    std::size_t mostBodyBytes = kDefaultMostBodyBytes;
+    static constexpr std::size_t kDefaultMostBodyBytes = std::size_t{4} << 20;
 };
 
 struct HttpClientOptions {

@@ -30,8 +30,9 @@ std::map<HttpTransferThread::Transport*, bool>& liveTransports() {
 }
 
 // clang-format off
-EM_JS(void, stage_fetch_start, (void* transport, double id, const char* url, double connectMs, double totalMs), {
-    Module.lexiviewFetch.start(transport, id, UTF8ToString(url), connectMs, totalMs);
+EM_JS(void, stage_fetch_start, (void* transport, double id, const char* url, double connectMs, double totalMs,
+                                double mostBytes), {
+    Module.lexiviewFetch.start(transport, id, UTF8ToString(url), connectMs, totalMs, mostBytes);
 });
 EM_JS(void, stage_fetch_cancel, (void* transport), {
     Module.lexiviewFetch.cancel(transport);
@@ -55,14 +56,17 @@ void HttpTransferThread::add(HttpTransfer transfer) {
     transport_->active.emplace(id, std::move(transfer));
     stage_fetch_start(transport_.get(), static_cast<double>(id), url.c_str(),
                       static_cast<double>(transport_->options.connectTimeout.count()),
-                      static_cast<double>(transport_->options.transferTimeout.count()));
+                      static_cast<double>(transport_->options.transferTimeout.count()),
+                      static_cast<double>(transport_->active.at(id).mostBodyBytes));
 }
 
 } // namespace stage
 
-// Called by the page when a fetch ends: `status` 0 and `error` set when no whole answer came.
+// Called by the page when a fetch ends: `status` 0 and `error` set when no whole answer came; `tooLarge`
+// when the answer went past the request's cap.
 extern "C" EMSCRIPTEN_KEEPALIVE void stage_fetch_finished(void* transportAddress, double id, int status,
-                                                          const char* body, int bodySize, const char* error) {
+                                                          const char* body, int bodySize, const char* error,
+                                                          int tooLarge) {
     using stage::HttpTransferThread;
     auto* transport = static_cast<HttpTransferThread::Transport*>(transportAddress);
     if (!stage::liveTransports().count(transport)) return;
@@ -80,7 +84,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void stage_fetch_finished(void* transportAddress
         response.body.assign(body, static_cast<std::size_t>(bodySize));
         if (status >= 400) STAGE_LOG_WARN(stage::kTag, "GET %s answered %d", shownUrl.c_str(), status);
     } else {
-        response.errorText = stage::withoutUserInfo(error, transfer.url);
+        response.errorText = tooLarge ? "answer larger than " + std::to_string(transfer.mostBodyBytes) + " bytes"
+                                      : stage::withoutUserInfo(error, transfer.url);
         STAGE_LOG_WARN(stage::kTag, "GET %s failed: %s", shownUrl.c_str(), response.errorText.c_str());
     }
     transport->finished(std::move(transfer), std::move(response));
