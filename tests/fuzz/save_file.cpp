@@ -2,12 +2,12 @@
 // game must be playable on from it (coins, hints, pictures, the next level), and what it saves must
 // load back to the same state.
 
-#include "GameSettingsNaming.h"
 #include "GameManager.h"
+#include "GameSettingsNaming.h"
 #include "SaveFile.h"
 
-#include "stage/io/FileUtils.h"
 #include "stage/core/Log.h"
+#include "stage/io/FileUtils.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -21,9 +21,20 @@ namespace {
 
 std::array<int, kSaveFieldCount> savedState() {
     using G = GameManager;
-    return {G::soundOn,        G::hintOpenLetterUsed, G::hintRemoveLettersUsed, G::level,           G::score,
-            G::money,          G::moneyVendra,        G::moneySponsorPay,       G::openImageCount,  G::imageOpened[0],
-            G::imageOpened[1], G::imageOpened[2],     G::imageOpened[3],        G::rated};
+    return {G::soundOn,
+            G::hintOpenLetterUsed,
+            G::hintRemoveLettersUsed,
+            G::level,
+            G::score,
+            G::money,
+            G::moneyVendra,
+            G::moneySponsorPay,
+            G::openImageCount,
+            G::imageOpened[0],
+            G::imageOpened[1],
+            G::imageOpened[2],
+            G::imageOpened[3],
+            G::rated};
 }
 
 const std::string& dataFolder() {
@@ -42,8 +53,8 @@ const std::string& dataFolder() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using G = GameManager;
     const std::string path = dataFolder() + "game.save";
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                    static_cast<std::streamsize>(size));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     GameManager& game = *GameManager::sharedGameManager();
     G::restore = false;
     G::wordsLoaded = 3;
