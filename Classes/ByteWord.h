@@ -31,19 +31,6 @@ inline void store(char* bytes, Chunk word) {
     std::memcpy(bytes, &word, kBytes);
 }
 
-/// Copies a few bytes without a call: whole chunks, the last one overlapping the one before it. The
-/// fields of a words file are a few bytes long, where a call or a block move costs more than the copy.
-inline void copyShort(char* to, const char* from, std::size_t count) {
-    if (count < kBytes) {
-        for (std::size_t i = 0; i < count; ++i)
-            to[i] = from[i];
-        return;
-    }
-    for (std::size_t i = 0; i + kBytes < count; i += kBytes)
-        store(to + i, load(from + i));
-    store(to + count - kBytes, load(from + count - kBytes));
-}
-
 /// The high bit of each byte below `limit` (at most 0x80); the lowest one marked is exact, the ones above
 /// it may not be.
 constexpr Chunk bytesBelow(Chunk word, unsigned char limit) {

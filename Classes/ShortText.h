@@ -2,7 +2,6 @@
 // Text of a few bytes held in place, for the fields of the word table: reading two thousand rows then
 // copies bytes into the rows instead of filling twenty strings each.
 
-#include "ByteWord.h"
 
 #include <algorithm>
 #include <array>
@@ -25,13 +24,7 @@ template <std::size_t Capacity> class ShortText {
     /// every field the reader keeps fits.
     void assign(std::string_view text) {
         size_ = static_cast<std::uint8_t>(std::min(text.size(), Capacity));
-        if constexpr (Capacity < byte_word::kBytes) {
-            // A pool letter of one or two bytes.
-            for (std::size_t i = 0; i < size_; ++i)
-                bytes_[i] = text[i];
-        } else {
-            byte_word::copyShort(bytes_.data(), text.data(), size_);
-        }
+        std::copy_n(text.data(), size_, bytes_.data());
     }
 
     std::string_view view() const { return {bytes_.data(), size_}; }

@@ -96,7 +96,7 @@ bool splitFields(std::string_view line, Fields& fields) {
 class UpperCased {
   public:
     UpperCased(std::string_view field, PoolRule rule) : length_(std::min(field.size(), kFieldBytes)) {
-        byte_word::copyShort(bytes_.data(), field.data(), length_);
+        std::copy_n(field.data(), length_, bytes_.data());
         if (rule == PoolRule::Cyrillic)
             toUpperCase(bytes_.data(), length_);
         else

@@ -176,6 +176,15 @@ std::string readFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+/// The name the store's log gives to where it put a refused balance file, or "" when it names none.
+std::string keptAsIn(const std::string& log) {
+    const std::string mark = "the file is kept as ";
+    const std::size_t at = log.find(mark);
+    if (at == std::string::npos) return {};
+    const std::size_t from = at + mark.size();
+    return log.substr(from, log.find('\n', from) - from);
+}
+
 TEST_F(Store, ABalanceFileThatFailsItsCheckIsRefusedLoggedAndKeptAside) {
     StoreService::buyMarketItem("org.morvenix.lexiview.money_1000");
     settle();
@@ -204,9 +213,36 @@ TEST_F(Store, ABalanceFileThatFailsItsCheckIsRefusedLoggedAndKeptAside) {
         EXPECT_NE(log.find("E/STORE: store.balances failed its check"), std::string::npos)
             << row.name << ": " << log;
         EXPECT_EQ(log.find(kSecret), std::string::npos) << row.name;
-        EXPECT_EQ(readFile(balanceFile() + ".refused"), row.content) << row.name;
+        const std::string keptAs = keptAsIn(log);
+        ASSERT_FALSE(keptAs.empty()) << row.name << ": " << log;
+        EXPECT_EQ(readFile(scratch.path() + keptAs), row.content) << row.name;
         EXPECT_FALSE(std::filesystem::exists(balanceFile())) << row.name;
     }
+}
+
+TEST_F(Store, EveryRefusedBalanceFileIsKeptUnderItsOwnName) {
+    // Three starts, each over a balance file that fails its check: none may replace an earlier one.
+    const std::vector<std::string> refused = {
+        "currency_money=9200\ncheck=" + std::string(64, '0') + "\n",
+        "currency_money=3600\ncheck=" + std::string(64, '1') + "\n",
+        "currency_money=700\n",
+    };
+    std::vector<std::string> names;
+    for (const std::string& content : refused) {
+        std::ofstream(balanceFile(), std::ios::trunc) << content;
+        StoreService::initialize(kSecret);
+        EXPECT_EQ(StoreService::itemBalance("currency_money"), 0);
+        names.push_back(keptAsIn(callStaticString(kSupport, "drainLog")));
+    }
+    for (std::size_t i = 0; i < refused.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        ASSERT_TRUE(names[i].starts_with("store.balances.refused"));
+        EXPECT_EQ(readFile(scratch.path() + names[i]), refused[i]);
+    }
+    int keptFiles = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(scratch.path()))
+        keptFiles += entry.path().filename().string().starts_with("store.balances.refused") ? 1 : 0;
+    EXPECT_EQ(keptFiles, 3);
 }
 
 TEST_F(Store, WithoutASecretCoinsLastForTheRunAndNothingIsWritten) {

@@ -4,6 +4,7 @@ import java.io.IOException;
 import java.nio.ByteBuffer;
 import java.nio.channels.FileChannel;
 import java.nio.charset.StandardCharsets;
+import java.nio.file.FileAlreadyExistsException;
 import java.nio.file.Files;
 import java.nio.file.NoSuchFileException;
 import java.nio.file.Path;
@@ -27,7 +28,8 @@ import org.morvenix.desktop.Log;
  * </pre>
  *
  * Written whole to a temporary file, flushed and renamed over the old one. A file whose check fails is
- * not trusted: it is logged and kept aside as "store.balances.refused", so nothing is lost unseen.
+ * not trusted: it is logged and kept aside as "store.balances.refused" (".refused.2", ".refused.3" and
+ * so on when earlier ones are there), so nothing is lost unseen.
  */
 final class BalanceFile {
     static final String FILE_NAME = "store.balances";
@@ -99,14 +101,22 @@ final class BalanceFile {
         }
     }
 
+    /** Moves the file aside under the first free name: an earlier refused file is never overwritten. */
     private void refuse() {
-        Path aside = path.resolveSibling(FILE_NAME + ".refused");
-        Log.error(TAG, FILE_NAME + " failed its check (edited, damaged or written with another secret);"
-                + " not trusted, starting from 0 coins; the file is kept as " + aside.getFileName());
-        try {
-            Files.move(path, aside, StandardCopyOption.REPLACE_EXISTING);
-        } catch (IOException failure) {
-            Log.error(TAG, FILE_NAME + " could not be moved aside (" + failure.getMessage() + ")");
+        String reason = FILE_NAME + " failed its check (edited, damaged or written with another secret);"
+                + " not trusted, starting from 0 coins; ";
+        for (int copy = 1; ; copy++) {
+            Path aside = path.resolveSibling(FILE_NAME + ".refused" + (copy == 1 ? "" : "." + copy));
+            try {
+                Files.move(path, aside);
+                Log.error(TAG, reason + "the file is kept as " + aside.getFileName());
+                return;
+            } catch (FileAlreadyExistsException taken) {
+                // an earlier refused file holds this name: try the next
+            } catch (IOException failure) {
+                Log.error(TAG, reason + "it could not be moved aside (" + failure.getMessage() + ")");
+                return;
+            }
         }
     }
 
