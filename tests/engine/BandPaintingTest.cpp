@@ -1,5 +1,6 @@
 // A frame painted in bands on several threads is the very frame one thread paints: pixel for pixel,
-// whatever the number of threads, and the same again on every run.
+// whatever the number of threads, and the same again on every run; and pictures drawn from their kept
+// resampled copies give the very pixels that resampling them afresh gives.
 
 #include "FrameTesting.h"
 
@@ -37,22 +38,40 @@ void fillScene(stage::Scene& scene) {
     }
 }
 
-/// The scene's frame as `bandThreads` helping threads paint it.
-std::vector<std::uint32_t> frameWith(int bandThreads) {
-    stage::TestHost host(kPhone);
-    auto owned = std::make_unique<stage::SoftwareRenderer>(stage::Color3B::Black, bandThreads);
-    stage::SoftwareRenderer& renderer = *owned;
-    stage::Director::shared().setFrameRenderer(std::move(owned));
-    stage::RefPtr<stage::Scene> scene(stage::Scene::create());
-    fillScene(*scene);
-    stage::Director::shared().runWithScene(scene.get());
-    host.advanceFrame();
-    const stage::FrameBuffer frame = renderer.frameBuffer();
+std::vector<std::uint32_t> pixelsOf(const stage::FrameBuffer& frame) {
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(frame.width()) * frame.height());
     for (int y = 0; y < frame.height(); ++y)
         std::memcpy(pixels.data() + static_cast<std::size_t>(y) * frame.width(), frame.row(y),
                     sizeof(std::uint32_t) * frame.width());
     return pixels;
+}
+
+/// The busy scene on a phone-sized host, painted by a renderer with `bandThreads` helping threads.
+struct PaintedScene {
+    explicit PaintedScene(int bandThreads) : host(kPhone) {
+        auto owned = std::make_unique<stage::SoftwareRenderer>(stage::Color3B::Black, bandThreads);
+        renderer = owned.get();
+        stage::Director::shared().setFrameRenderer(std::move(owned));
+        stage::RefPtr<stage::Scene> scene(stage::Scene::create());
+        fillScene(*scene);
+        stage::Director::shared().runWithScene(scene.get());
+        host.advanceFrame();
+    }
+    /// The same frame painted whole once more.
+    std::vector<std::uint32_t> repaint() {
+        renderer->repaintWhole();
+        stage::Director::markChanged();
+        stage::Director::shared().mainLoop(0);
+        return pixelsOf(renderer->frameBuffer());
+    }
+
+    stage::TestHost host;
+    stage::SoftwareRenderer* renderer = nullptr;
+};
+
+/// The scene's frame as `bandThreads` helping threads paint it.
+std::vector<std::uint32_t> frameWith(int bandThreads) {
+    return pixelsOf(PaintedScene(bandThreads).renderer->frameBuffer());
 }
 
 TEST(BandPainting, EveryThreadCountPaintsTheSameFrame) {
@@ -65,6 +84,15 @@ TEST(BandPainting, EveryThreadCountPaintsTheSameFrame) {
         EXPECT_TRUE(frameWith(threads) == alone);
     }
     EXPECT_TRUE(frameWith(3) == frameWith(3)) << "and again on the next run";
+}
+
+TEST(BandPainting, KeptResampledPicturesChangeNoPixel) {
+    PaintedScene painted(2);
+    const std::vector<std::uint32_t> resampled = pixelsOf(painted.renderer->frameBuffer());
+    ASSERT_EQ(painted.renderer->resampledPicturesKept(), 0u) << "a first sighting keeps nothing";
+    EXPECT_TRUE(painted.repaint() == resampled);
+    EXPECT_GT(painted.renderer->resampledPicturesKept(), 30u) << "seen twice, the pictures are kept";
+    EXPECT_TRUE(painted.repaint() == resampled) << "drawn from what was kept";
 }
 
 } // namespace

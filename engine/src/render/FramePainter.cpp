@@ -13,7 +13,9 @@ namespace stage::render {
 namespace {
 
 // Below this many pixels a band's thread costs more to wake than it saves.
-constexpr long long kPixelsWorthABand = 128 * 1024;
+constexpr long long kPixelsWorthABand = 256 * 1024;
+// How many frames' worth of pixels the resampled pictures may hold.
+constexpr std::size_t kKeptFrames = 4;
 // Past this many rectangles the host copies their common box instead.
 constexpr std::size_t kMostChangedAreas = 8;
 
@@ -43,7 +45,9 @@ std::unique_ptr<FramePainter> FramePainter::create(int width, int height, int ba
 }
 
 FramePainter::FramePainter(SDL_Surface* surface, int bandThreads)
-    : surface_(surface), bandThreads_(std::max(0, bandThreads)),
+    : surface_(surface), resampled_(kKeptFrames * static_cast<std::size_t>(surface->pitch) *
+                                    static_cast<std::size_t>(surface->h)),
+      bandThreads_(std::max(0, bandThreads)),
       threads_(bandThreads_ > 0 ? std::make_unique<WorkerThreads>(bandThreads_) : nullptr) {}
 
 FramePainter::~FramePainter() {
@@ -62,8 +66,13 @@ void FramePainter::paint(DrawList frame) {
     const std::vector<PixelRect> areas =
         kept_ ? changedAreas(*kept_, frame) : std::vector<PixelRect>{{0, 0, width(), height()}};
     if (!areas.empty()) {
-        for (const Draw& draw : frame.draws())
-            if (draw.kind == Draw::Kind::Texture) sources_.prepare(*draw.texture);
+        ++framesPainted_;
+        const PixelRect box = boxAround(areas);
+        for (const Draw& draw : frame.draws()) {
+            if (draw.kind != Draw::Kind::Texture || intersect(draw.bounds, box).empty()) continue;
+            sources_.prepare(*draw.texture);
+            resampled_.notice(draw, sources_, framesPainted_, width(), height());
+        }
         paintAreas(frame, areas);
         changed_.insert(changed_.end(), areas.begin(), areas.end());
         if (changed_.size() > kMostChangedAreas) changed_ = {boxAround(changed_)};
@@ -107,7 +116,7 @@ void FramePainter::paintBand(const DrawList& frame, const std::vector<PixelRect>
         if (const PixelRect part = intersect(area, band); !part.empty()) inBand.push_back(part);
     if (inBand.empty()) return;
     PixelCanvas canvas(static_cast<std::uint32_t*>(surface_->pixels), width(), height(), surface_->pitch,
-                       sources_);
+                       sources_, &resampled_);
     canvas.clipTo(inBand);
     frame.paint(canvas, boxAround(inBand));
 }

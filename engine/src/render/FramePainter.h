@@ -1,12 +1,14 @@
 #pragma once
 // A frame kept in memory and painted from lists of draws: each new list is compared with the one
 // painted last, and only the rectangles where they differ are painted again, over what is kept. A
-// large area is split in horizontal bands painted at once on the painter's threads.
+// large area is split in horizontal bands painted at once on the painter's threads. Pictures resampled
+// the same way frame after frame are kept resampled (`KeptPictures`), up to four frames' worth.
 //
 // Threading: main thread only; the band threads are the painter's own and work only inside `paint`.
 
 #include "render/Canvas.h"
 #include "render/DrawList.h"
+#include "render/KeptPictures.h"
 #include "render/SourcePictures.h"
 
 #include <memory>
@@ -43,6 +45,7 @@ class FramePainter {
     /// ARGB8888 rows, opaque wherever the frame's first draw cleared them.
     SDL_Surface* surface() const { return surface_; }
     int drawsPainted() const { return drawsPainted_; }
+    std::size_t resampledPicturesKept() const { return resampled_.size(); }
 
   private:
     FramePainter(SDL_Surface* surface, int bandThreads);
@@ -51,11 +54,13 @@ class FramePainter {
 
     SDL_Surface* surface_;
     SourcePictures sources_;
+    KeptPictures resampled_;
     std::optional<DrawList> kept_;
     std::vector<PixelRect> changed_;
     int bandThreads_;
     std::unique_ptr<WorkerThreads> threads_;
     int drawsPainted_ = 0;
+    long framesPainted_ = 0;
 };
 
 } // namespace stage::render

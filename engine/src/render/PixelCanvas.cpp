@@ -3,6 +3,7 @@
 #include "render/SourcePictures.h"
 #include "stage/render/Texture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <pixman.h>
 
@@ -64,42 +65,117 @@ bool frameToPicture(const Placement& placement, pixman_transform_t& transform) {
            pixman_transform_from_pixman_f_transform(&transform, &inverse);
 }
 
-/// `source` through `mask` onto `target` over `box`, tinted: a white tint is the mask's alpha; a
-/// coloured one first takes the picture's coverage out of the target, then adds the tinted picture.
+bool white(Rgba tint) {
+    return tint.r == 255 && tint.g == 255 && tint.b == 255;
+}
+
+/// The mask that tints a picture: none for no tint, its alpha for a white one, each channel (and the
+/// alpha) for a coloured one. The caller lets go of it.
+pixman_image_t* tintMask(Rgba tint) {
+    if (tint == Rgba{}) return nullptr;
+    if (white(tint)) {
+        const pixman_color_t alpha{0, 0, 0, static_cast<std::uint16_t>(tint.a * 257)};
+        return pixman_image_create_solid_fill(&alpha);
+    }
+    const pixman_color_t colour = premultipliedColour(tint);
+    pixman_image_t* mask = pixman_image_create_solid_fill(&colour);
+    pixman_image_set_component_alpha(mask, 1);
+    return mask;
+}
+
+/// `source` onto `target` over `box`, tinted: in one pass unless the tint is coloured, which first takes
+/// the picture's coverage out of the target, then adds the tinted picture.
 void compositeTinted(pixman_image_t* source, bool opaqueSource, Rgba tint, pixman_image_t* target,
                      const pixman_box32_t& box) {
     const int width = box.x2 - box.x1, height = box.y2 - box.y1;
     if (width <= 0 || height <= 0) return;
-    const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255;
-    if (white && tint.a == 255) {
-        pixman_image_composite32(opaqueSource ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, source, nullptr, target,
-                                 box.x1, box.y1, 0, 0, box.x1, box.y1, width, height);
-        return;
-    }
-    const pixman_color_t alpha{0, 0, 0, static_cast<std::uint16_t>(tint.a * 257)};
-    pixman_image_t* coverage = pixman_image_create_solid_fill(&alpha);
-    if (white) {
-        pixman_image_composite32(PIXMAN_OP_OVER, source, coverage, target, box.x1, box.y1, 0, 0, box.x1,
-                                 box.y1, width, height);
+    auto composite = [&](pixman_op_t op, pixman_image_t* mask) {
+        pixman_image_composite32(op, source, mask, target, box.x1, box.y1, 0, 0, box.x1, box.y1, width,
+                                 height);
+    };
+    pixman_image_t* mask = tintMask(tint);
+    if (!mask) {
+        composite(opaqueSource ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, nullptr);
+    } else if (white(tint)) {
+        composite(PIXMAN_OP_OVER, mask);
     } else {
-        const pixman_color_t colour = premultipliedColour(tint);
-        pixman_image_t* tinting = pixman_image_create_solid_fill(&colour);
-        pixman_image_set_component_alpha(tinting, 1);
-        pixman_image_composite32(PIXMAN_OP_OUT_REVERSE, source, coverage, target, box.x1, box.y1, 0, 0,
-                                 box.x1, box.y1, width, height);
-        pixman_image_composite32(PIXMAN_OP_ADD, source, tinting, target, box.x1, box.y1, 0, 0, box.x1, box.y1,
-                                 width, height);
-        pixman_image_unref(tinting);
+        pixman_image_t* coverage = tintMask({255, 255, 255, tint.a}); // none for a tint without alpha
+        composite(PIXMAN_OP_OUT_REVERSE, coverage);
+        composite(PIXMAN_OP_ADD, mask);
+        if (coverage) pixman_image_unref(coverage);
     }
-    pixman_image_unref(coverage);
+    if (mask) pixman_image_unref(mask);
+}
+
+/// A picture set up to be drawn onto a quad: the source with its transform, the box of frame pixels it
+/// touches, and whether it is resampled (a copy at its own size is not).
+struct PlacedPicture {
+    pixman_image_t* source = nullptr; // the caller lets go of it
+    pixman_box32_t box{};
+    bool opaqueCover = false; // opaque over the whole box
+    bool resampled = false;
+    bool turned = false;
+};
+
+PlacedPicture place(const SourcePicture& picture, const PixelQuad& quad, int frameWidth, int frameHeight) {
+    PlacedPicture placed;
+    if (picture.width <= 0 || picture.height <= 0) return placed;
+    const Placement placement = placementOf(quad, picture.width, picture.height);
+    pixman_transform_t transform;
+    if (upright(placement)) {
+        placed.box = roundedBox(quad);
+        const int width = placed.box.x2 - placed.box.x1, height = placed.box.y2 - placed.box.y1;
+        if (width <= 0 || height <= 0) return placed;
+        placed.resampled = width != picture.width || height != picture.height;
+        placed.opaqueCover = picture.opaque;
+        placed.source = pixman_image_create_bits(PIXMAN_a8r8g8b8, picture.width, picture.height,
+                                                 picture.pixels, picture.pitch);
+        if (!placed.resampled) {
+            pixman_transform_init_translate(&transform, pixman_int_to_fixed(-placed.box.x1),
+                                            pixman_int_to_fixed(-placed.box.y1));
+            pixman_image_set_filter(placed.source, PIXMAN_FILTER_NEAREST, nullptr, 0);
+        } else {
+            // The picture spread exactly over its rounded box, its edge pixels held out to the edges.
+            pixman_f_transform_t scale;
+            pixman_f_transform_init_scale(&scale, static_cast<double>(picture.width) / width,
+                                          static_cast<double>(picture.height) / height);
+            pixman_f_transform_t shift;
+            pixman_f_transform_init_translate(&shift, -placed.box.x1, -placed.box.y1);
+            pixman_f_transform_multiply(&scale, &scale, &shift);
+            pixman_transform_from_pixman_f_transform(&transform, &scale);
+            pixman_image_set_filter(placed.source, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+            pixman_image_set_repeat(placed.source, PIXMAN_REPEAT_PAD);
+        }
+    } else {
+        if (!frameToPicture(placement, transform)) return placed;
+        const PixelRect bounds = boundsOf(quad, frameWidth, frameHeight);
+        if (bounds.empty()) return placed;
+        placed.box = {bounds.left, bounds.top, bounds.right, bounds.bottom};
+        placed.resampled = placed.turned = true;
+        placed.source = pixman_image_create_bits(PIXMAN_a8r8g8b8, picture.width, picture.height,
+                                                 picture.pixels, picture.pitch);
+        pixman_image_set_filter(placed.source, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    }
+    pixman_image_set_transform(placed.source, &transform);
+    return placed;
+}
+
+KeptKey keyOf(const PlacedPicture& placed, std::uint64_t textureId, const PixelQuad& quad, Rgba tint) {
+    KeptKey key;
+    key.textureId = textureId;
+    key.tint = tint;
+    key.box = {placed.box.x1, placed.box.y1, placed.box.x2, placed.box.y2};
+    if (placed.turned) key.corners = quad; // an upright picture's samples follow from its box alone
+    return key;
 }
 
 } // namespace
 
 PixelCanvas::PixelCanvas(std::uint32_t* pixels, int width, int height, int pitch,
-                         const SourcePictures& sources)
+                         const SourcePictures& sources, const KeptPictures* kept)
     : width_(width), height_(height),
-      target_(pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, pixels, pitch)), sources_(sources) {}
+      target_(pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, pixels, pitch)), sources_(sources),
+      kept_(kept) {}
 
 PixelCanvas::~PixelCanvas() {
     pixman_image_unref(target_);
@@ -129,47 +205,54 @@ void PixelCanvas::clear(Rgba colour) {
 void PixelCanvas::drawTexture(const Texture& texture, const PixelQuad& quad, Rgba tint) {
     if (tint.a == 0) return;
     const SourcePicture* picture = sources_.find(texture.id());
-    if (!picture || picture->width <= 0 || picture->height <= 0) return;
-    const Placement placement = placementOf(quad, picture->width, picture->height);
-    pixman_image_t* source = pixman_image_create_bits(PIXMAN_a8r8g8b8, picture->width, picture->height,
-                                                      picture->pixels, picture->pitch);
-    pixman_box32_t box;
-    bool opaqueCover = false;
-    if (upright(placement)) {
-        box = roundedBox(quad);
-        const int width = box.x2 - box.x1, height = box.y2 - box.y1;
-        pixman_transform_t transform;
-        if (width == picture->width && height == picture->height) {
-            pixman_transform_init_translate(&transform, pixman_int_to_fixed(-box.x1),
-                                            pixman_int_to_fixed(-box.y1));
-            pixman_image_set_filter(source, PIXMAN_FILTER_NEAREST, nullptr, 0);
-        } else if (width > 0 && height > 0) {
-            // The picture spread exactly over its rounded box, its edge pixels held out to the edges.
-            pixman_f_transform_t scale;
-            pixman_f_transform_init_scale(&scale, static_cast<double>(picture->width) / width,
-                                          static_cast<double>(picture->height) / height);
-            pixman_f_transform_t shift;
-            pixman_f_transform_init_translate(&shift, -box.x1, -box.y1);
-            pixman_f_transform_multiply(&scale, &scale, &shift);
-            pixman_transform_from_pixman_f_transform(&transform, &scale);
-            pixman_image_set_filter(source, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-            pixman_image_set_repeat(source, PIXMAN_REPEAT_PAD);
-        }
-        pixman_image_set_transform(source, &transform);
-        opaqueCover = picture->opaque;
+    if (!picture) return;
+    PlacedPicture placed = place(*picture, quad, width_, height_);
+    if (!placed.source) return;
+    const KeptPicture* kept =
+        kept_ && placed.resampled ? kept_->find(keyOf(placed, texture.id(), quad, tint)) : nullptr;
+    if (kept) {
+        pixman_image_t* image =
+            pixman_image_create_bits(PIXMAN_a8r8g8b8, kept->width, kept->height,
+                                     const_cast<std::uint32_t*>(kept->pixels.data()), kept->width * 4);
+        pixman_image_composite32(kept->replaces ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, image, nullptr, target_, 0,
+                                 0, 0, 0, kept->left, kept->top, kept->width, kept->height);
+        pixman_image_unref(image);
     } else {
-        pixman_transform_t transform;
-        if (!frameToPicture(placement, transform)) {
-            pixman_image_unref(source);
-            return;
-        }
-        const PixelRect bounds = boundsOf(quad, width_, height_);
-        box = {bounds.left, bounds.top, bounds.right, bounds.bottom};
-        pixman_image_set_transform(source, &transform);
-        pixman_image_set_filter(source, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+        compositeTinted(placed.source, placed.opaqueCover, tint, target_, placed.box);
     }
-    compositeTinted(source, opaqueCover, tint, target_, box);
-    pixman_image_unref(source);
+    pixman_image_unref(placed.source);
+}
+
+std::optional<KeptKey> keptKeyOf(const SourcePicture& picture, std::uint64_t textureId, const PixelQuad& quad,
+                                 Rgba tint, int width, int height) {
+    PlacedPicture placed = place(picture, quad, width, height);
+    if (!placed.source) return std::nullopt;
+    pixman_image_unref(placed.source);
+    if (!placed.resampled) return std::nullopt;
+    return keyOf(placed, textureId, quad, tint);
+}
+
+KeptPicture keptPictureOf(const SourcePicture& picture, const PixelQuad& quad, Rgba tint, int width,
+                          int height) {
+    KeptPicture kept;
+    PlacedPicture placed = place(picture, quad, width, height);
+    if (!placed.source) return kept;
+    kept.left = placed.box.x1;
+    kept.top = placed.box.y1;
+    kept.width = std::max(0, placed.box.x2 - placed.box.x1);
+    kept.height = std::max(0, placed.box.y2 - placed.box.y1);
+    kept.replaces = placed.opaqueCover && tint == Rgba{};
+    kept.pixels.assign(static_cast<std::size_t>(kept.width) * static_cast<std::size_t>(kept.height), 0);
+    pixman_image_t* image = pixman_image_create_bits(PIXMAN_a8r8g8b8, kept.width, kept.height,
+                                                     kept.pixels.data(), kept.width * 4);
+    // The same samples as straight onto the frame: the source is read at the frame's own pixels.
+    pixman_image_t* mask = tintMask(tint);
+    pixman_image_composite32(PIXMAN_OP_SRC, placed.source, mask, image, kept.left, kept.top, 0, 0, 0, 0,
+                             kept.width, kept.height);
+    if (mask) pixman_image_unref(mask);
+    pixman_image_unref(image);
+    pixman_image_unref(placed.source);
+    return kept;
 }
 
 void PixelCanvas::fillQuad(const PixelQuad& quad, Rgba colour) {

@@ -11,19 +11,32 @@
 // Threading: one thread per canvas; see `SourcePictures` for the pictures.
 
 #include "render/Canvas.h"
+#include "render/KeptPictures.h"
 
 #include <cstdint>
+#include <optional>
 
 typedef union pixman_image pixman_image_t;
 
 namespace stage::render {
 
 class SourcePictures;
+struct SourcePicture;
+
+/// How a picture drawn onto `quad` of a `width` × `height` frame is kept: nothing when it is copied
+/// as it is, since then there is nothing to keep.
+std::optional<KeptKey> keptKeyOf(const SourcePicture& picture, std::uint64_t textureId, const PixelQuad& quad,
+                                 Rgba tint, int width, int height);
+/// The picture resampled onto `quad` and tinted, alone in a picture of the box it touches.
+KeptPicture keptPictureOf(const SourcePicture& picture, const PixelQuad& quad, Rgba tint, int width,
+                          int height);
 
 class PixelCanvas : public Canvas {
   public:
-    /// Paints into `pixels`, premultiplied ARGB rows `pitch` bytes apart, reading `sources`.
-    PixelCanvas(std::uint32_t* pixels, int width, int height, int pitch, const SourcePictures& sources);
+    /// Paints into `pixels`, premultiplied ARGB rows `pitch` bytes apart, reading `sources` and, when
+    /// given, the resampled pictures `kept` holds.
+    PixelCanvas(std::uint32_t* pixels, int width, int height, int pitch, const SourcePictures& sources,
+                const KeptPictures* kept = nullptr);
     ~PixelCanvas() override;
     PixelCanvas(const PixelCanvas&) = delete;
     PixelCanvas& operator=(const PixelCanvas&) = delete;
@@ -42,6 +55,7 @@ class PixelCanvas : public Canvas {
     int height_;
     pixman_image_t* target_;
     const SourcePictures& sources_;
+    const KeptPictures* kept_;
 };
 
 } // namespace stage::render

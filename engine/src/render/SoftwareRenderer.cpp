@@ -44,6 +44,10 @@ int SoftwareRenderer::drawCalls() const {
     return painter_ ? painter_->drawsPainted() : 0;
 }
 
+std::size_t SoftwareRenderer::resampledPicturesKept() const {
+    return painter_ ? painter_->resampledPicturesKept() : 0;
+}
+
 std::vector<FrameArea> SoftwareRenderer::takeChangedAreas() {
     std::vector<FrameArea> areas;
     if (!painter_) return areas;

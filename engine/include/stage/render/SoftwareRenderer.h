@@ -48,6 +48,8 @@ class SoftwareRenderer : public FrameRenderer {
     unsigned long framesDrawn() const { return framesDrawn_; }
     /// Draws painted into the frame buffer so far (a counter for tests and benchmarks).
     int drawCalls() const;
+    /// Resampled pictures kept for the frames to come (a counter for tests).
+    std::size_t resampledPicturesKept() const;
     /// The areas painted since the last call, at most a few: the whole frame after the first frame or
     /// a new frame size. A host that keeps a copy of the frame updates just these.
     std::vector<FrameArea> takeChangedAreas();

@@ -1,0 +1,76 @@
+#pragma once
+// Resampled pictures kept from frame to frame. A picture that is scaled or turned the same way in two
+// frames (the same texture, tint and placement, seen within a few seconds) is resampled once more,
+// into a picture of its own box, and from then on only copied or blended from there: a background
+// scaled to the screen, tilted pictures at rest, a pulsing button's sizes as they come round again.
+// A placement seen once, such as a picture in flight, is resampled straight onto the frame.
+//
+// The store holds at most a few frames' worth of pixels. When it is full, pictures unused for a few
+// seconds make room; while every picture is in use, a new one is resampled onto the frame instead.
+// Keeping changes no pixel: a kept picture blended onto the frame gives what resampling it there gives.
+//
+// Threading: `notice` on the main thread before a frame paints; `find` from the painting threads.
+
+#include "render/Canvas.h"
+#include "render/TextureCopyKeeper.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace stage::render {
+
+class SourcePictures;
+struct Draw;
+
+/// What a resampled picture's pixels depend on: its texture, its tint and where it lands (the box it
+/// touches, and the corners for a turned picture; an upright one depends on its box alone).
+struct KeptKey {
+    std::uint64_t textureId = 0;
+    Rgba tint;
+    std::array<int, 4> box{};
+    PixelQuad corners{};
+    friend bool operator==(const KeptKey&, const KeptKey&) = default;
+};
+
+struct KeptKeyHash {
+    std::size_t operator()(const KeptKey& key) const;
+};
+
+struct KeptPicture {
+    std::vector<std::uint32_t> pixels; // premultiplied ARGB, `width` per row
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool replaces = false; // opaque over its whole box: copied, not blended
+    long lastUsed = 0;
+};
+
+class KeptPictures : public TextureCopyKeeper {
+  public:
+    /// Keeps at most `mostBytes` of pixels.
+    explicit KeptPictures(std::size_t mostBytes) : mostBytes_(mostBytes) {}
+
+    /// A frame of `width` × `height` is about to paint `draw` (frame number `frame`): counts the
+    /// sighting, and resamples the picture into the store when it was seen in an earlier frame.
+    void notice(const Draw& draw, const SourcePictures& sources, long frame, int width, int height);
+    const KeptPicture* find(const KeptKey& key) const;
+    void forget(std::uint64_t textureId) override;
+
+    std::size_t size() const { return kept_.size(); }
+    std::size_t bytes() const { return bytes_; }
+
+  private:
+    /// Whether `bytes` more fit, once the pictures out of use have gone.
+    bool makeRoom(std::size_t bytes, long frame);
+
+    std::size_t mostBytes_;
+    std::size_t bytes_ = 0;
+    std::unordered_map<KeptKey, std::unique_ptr<KeptPicture>, KeptKeyHash> kept_;
+    std::unordered_map<KeptKey, long, KeptKeyHash> sightings_; // key: the frame it was last seen in
+};
+
+} // namespace stage::render
