@@ -37,7 +37,8 @@ HttpClient& HttpClient::shared() {
     return client;
 }
 
-HttpClient::HttpClient(HttpClientOptions options) : options_(options), pending_(std::make_shared<Pending>()) {}
+HttpClient::HttpClient(HttpClientOptions options)
+    : options_(options), pending_(std::make_shared<Pending>()) {}
 
 HttpClient::~HttpClient() {
     shutdown();

@@ -84,8 +84,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void stage_fetch_finished(void* transportAddress
         response.body.assign(body, static_cast<std::size_t>(bodySize));
         if (status >= 400) STAGE_LOG_WARN(stage::kTag, "GET %s answered %d", shownUrl.c_str(), status);
     } else {
-        response.errorText = tooLarge ? "answer larger than " + std::to_string(transfer.mostBodyBytes) + " bytes"
-                                      : stage::withoutUserInfo(error, transfer.url);
+        response.errorText = tooLarge
+                                 ? "answer larger than " + std::to_string(transfer.mostBodyBytes) + " bytes"
+                                 : stage::withoutUserInfo(error, transfer.url);
         STAGE_LOG_WARN(stage::kTag, "GET %s failed: %s", shownUrl.c_str(), response.errorText.c_str());
     }
     transport->finished(std::move(transfer), std::move(response));
