@@ -13,17 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 namespace {
 
-using stage::render::Draw;
-using stage::render::DrawList;
-using stage::render::KeptPictures;
-using stage::render::PixelCanvas;
-using stage::render::PixelQuad;
-using stage::render::Rgba;
-using stage::render::SourcePictures;
+using namespace stage::render; // the renderer's inner parts are what this file tests
 
 constexpr int kSide = 64; // the frame's width and height
 // A sighting this many frames after the last one is a first sighting again.
@@ -129,6 +124,7 @@ TEST(KeptPictures, APictureIsKeptWhenItComesRoundAgainAndFits) {
         {"seen twice within one frame", {1, 1}, roomy, 0},
         {"seen in the next frame", {1, 2}, roomy, 1},
         {"seen again a few seconds later", {1, 200}, roomy, 1},
+        {"seen again five seconds later", {1, 300}, roomy, 1},
         {"seen again long after", {1, kLongAfter}, roomy, 0},
         {"seen long after, then again soon", {1, kLongAfter, kLongAfter + 1}, roomy, 1},
         {"seen twice, but larger than the store", {1, 2}, pictureBytes - 4, 0},
@@ -159,27 +155,54 @@ TEST(KeptPictures, APictureCopiedAsItIsHasNothingToKeep) {
     EXPECT_EQ(kept.size(), 0u);
 }
 
-TEST(KeptPictures, OnlyPicturesOutOfUseMakeRoom) {
-    const auto texture = patterned(20, 15, true);
-    SourcePictures sources;
-    sources.prepare(*texture);
-    const Draw first = drawOf(*texture, rectangle(10, 10, 40, 30)), second = drawOf(*texture, rectangle(9, 9, 40, 30));
-    KeptPictures kept(40 * 30 * 4 + 100); // room for one of them
-    kept.notice(first, sources, 1, kSide, kSide);
-    kept.notice(first, sources, 2, kSide, kSide);
-    kept.notice(second, sources, 3, kSide, kSide);
-    kept.notice(second, sources, 4, kSide, kSide);
-    EXPECT_EQ(kept.size(), 1u) << "the first, still in use, stays";
-    EXPECT_NE(kept.find(*stage::render::keptKeyOf(*sources.find(texture->id()), texture->id(), first.quad, {},
-                                                  kSide, kSide)),
-              nullptr);
+/// Whether `kept` holds the picture of `draw`.
+bool holds(const KeptPictures& kept, const SourcePictures& sources, const Draw& draw) {
+    const auto key = keptKeyOf(*sources.find(draw.textureId), draw.textureId, draw.quad,
+                                              draw.colour, kSide, kSide);
+    return key && kept.find(*key) != nullptr;
+}
 
-    kept.notice(second, sources, kLongAfter, kSide, kSide);
-    kept.notice(second, sources, kLongAfter + 1, kSide, kSide);
-    EXPECT_EQ(kept.size(), 1u) << "the first, long out of use, made room for the second";
-    EXPECT_NE(kept.find(*stage::render::keptKeyOf(*sources.find(texture->id()), texture->id(), second.quad,
-                                                  {}, kSide, kSide)),
-              nullptr);
+/// Three placements of one picture, each 40 × 30 pixels once resampled, and a store for two of them.
+struct CrowdedStore {
+    CrowdedStore() : texture(patterned(20, 15, true)), kept(2 * 40 * 30 * 4 + 100) {
+        sources.prepare(*texture);
+        for (int i = 0; i < 3; ++i)
+            draws.push_back(drawOf(*texture, rectangle(10.0f + i, 10, 40, 30)));
+    }
+    /// Draws the placements given, in frame `frame`.
+    void frame(long frame, std::initializer_list<int> placements) {
+        for (int placement : placements)
+            kept.notice(draws[placement], sources, frame, kSide, kSide);
+    }
+    bool holds(int placement) const { return ::holds(kept, sources, draws[placement]); }
+
+    stage::RefPtr<stage::Texture> texture;
+    SourcePictures sources;
+    KeptPictures kept;
+    std::vector<Draw> draws;
+};
+
+TEST(KeptPictures, ThePictureUsedLongestAgoMakesRoom) {
+    CrowdedStore store;
+    store.frame(1, {0, 1});
+    store.frame(2, {0, 1});
+    store.frame(3, {0}); // the second, unused since frame 2, is now the one used longest ago
+    store.frame(4, {2});
+    store.frame(5, {2});
+    EXPECT_TRUE(store.holds(0));
+    EXPECT_FALSE(store.holds(1));
+    EXPECT_TRUE(store.holds(2));
+    EXPECT_EQ(store.kept.size(), 2u);
+}
+
+TEST(KeptPictures, APictureDrawnInThisFrameNeverMakesRoom) {
+    CrowdedStore store;
+    for (long frame : {1, 2, 3})
+        store.frame(frame, {0, 1, 2});
+    EXPECT_TRUE(store.holds(0));
+    EXPECT_TRUE(store.holds(1));
+    EXPECT_FALSE(store.holds(2)) << "the third is resampled onto the frame instead";
+    EXPECT_EQ(store.kept.size(), 2u);
 }
 
 TEST(KeptPictures, ATextureThatGoesTakesItsKeptPicturesWithIt) {
