@@ -7,7 +7,9 @@ from .pieces import pressable
 
 GROUP = "Buttons"
 
-# Round symbol buttons: name, glyph, colour, edge colour, size in points, use.
+# Round symbol buttons: name, glyph, colour, edge colour, size in points, use. The image of a button
+# smaller than a letter tile is a tile's size, the disc centred in it, so its touch area is as large.
+TOUCH_SIZE = 40
 SYMBOL_BUTTONS = [
     ("back", icons.back, P.BLUE, P.BLUE_DARK, 32, "top bar: back to the main menu"),
     ("leaderboard", icons.podium, P.PURPLE, P.PURPLE_DARK, 32, "top bar: leaderboard"),
@@ -44,16 +46,17 @@ TITLE_BUTTONS = [
     ("store_text", P.ORANGE, P.ORANGE_DARK, (160, 48), icons.cart, "hint dialog: opens the coin store"),
     ("offerwall_text", P.BLUE, P.BLUE_DARK, (160, 48), icons.gift, "hint and store dialogs: free coins"),
     ("rate_text", P.GREEN, P.GREEN_DARK, (180, 60), icons.heart, "rate-us dialog: rate button with symbol"),
-    ("buy", P.GREEN, P.GREEN_DARK, (88, 38), None, "coin store: a pack's buy button, price as title"),
+    ("buy", P.GREEN, P.GREEN_DARK, (88, 40), None, "coin store: a pack's buy button, price as title"),
 ]
 
 
 def _symbol_button(glyph, colour, edge, size, pressed, rounded_square=False):
     def draw(d):
+        margin = (max(size, TOUCH_SIZE) - size) / 2
         radius = size * 0.26 if rounded_square else size / 2
-        centre = pressable(d, 1, 0, size - 2, size, radius, colour, edge, pressed)
+        centre = pressable(d, margin + 1, margin, size - 2, size, radius, colour, edge, pressed)
         shadow = d.shadow(dy=1, blur=0.8, opacity=0.3)
-        d.add(icons.place(glyph(), size / 2, centre, size * 0.56, filter=shadow))
+        d.add(icons.place(glyph(), margin + size / 2, centre, size * 0.56, filter=shadow))
 
     return draw
 
@@ -75,7 +78,8 @@ def _add_pair(name, width, height, make_draw, use):
 
 def register():
     for name, glyph, colour, edge, size, use in SYMBOL_BUTTONS:
-        _add_pair(name, size, size, lambda pressed, g=glyph, c=colour, e=edge, s=size:
+        image = max(size, TOUCH_SIZE)
+        _add_pair(name, image, image, lambda pressed, g=glyph, c=colour, e=edge, s=size:
                   _symbol_button(g, c, e, s, pressed), use)
     for name, glyph, colour, edge, use in SHARE_BUTTONS:
         _add_pair(name, 64, 64, lambda pressed, g=glyph, c=colour, e=edge:

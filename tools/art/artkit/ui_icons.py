@@ -15,13 +15,17 @@ def _coin(size):
 
 
 def _coin_pack(count):
-    """A pile of count coins for a store pack: more coins for a bigger pack."""
+    """A pile of count coins for a store pack: more coins for a bigger pack, the pile centred in the
+    picture so that no coin is cut off at its edge and a small pile does not sit on the row's edge."""
 
     def draw(d):
+        radius = 11
         places = [(28, 34), (18, 36), (38, 36), (23, 26), (33, 26), (28, 18), (12, 28), (44, 28), (28, 10)]
         stacks = {1: 1, 2: 3, 3: 5, 4: 7, 5: 9}[count]
-        for x, y in sorted(places[:stacks], key=lambda p: p[1]):
-            coin(d, x, y + 4, 11)
+        pile = places[:stacks]
+        lift = 24 - (min(y for _, y in pile) + max(y for _, y in pile)) / 2
+        for x, y in sorted(pile, key=lambda p: p[1]):
+            coin(d, x, y + lift, radius)
 
     return draw
 
