@@ -29,7 +29,8 @@ constexpr long kLongAfter = 1000;
 stage::RefPtr<stage::Texture> patterned(int width, int height, bool alpha) {
     SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels->pixels) + y * pixels->pitch);
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels->pixels) + y * pixels->pitch);
         for (int x = 0; x < width; ++x) {
             const std::uint32_t a = alpha ? 40u + static_cast<std::uint32_t>(x * 37 + y * 11) % 216u : 255u;
             const auto r = static_cast<std::uint32_t>(x * 29 + y * 7) % 256u;
@@ -61,7 +62,8 @@ std::vector<std::uint32_t> background() {
 }
 
 /// The frame with `draw` painted onto the background, from the kept copy when `kept` holds one.
-std::vector<std::uint32_t> painted(const Draw& draw, const SourcePictures& sources, const KeptPictures* kept) {
+std::vector<std::uint32_t> painted(const Draw& draw, const SourcePictures& sources,
+                                   const KeptPictures* kept) {
     std::vector<std::uint32_t> pixels = background();
     PixelCanvas canvas(pixels.data(), kSide, kSide, kSide * 4, sources, kept);
     canvas.drawTexture(*draw.texture, draw.quad, draw.colour);
@@ -157,8 +159,8 @@ TEST(KeptPictures, APictureCopiedAsItIsHasNothingToKeep) {
 
 /// Whether `kept` holds the picture of `draw`.
 bool holds(const KeptPictures& kept, const SourcePictures& sources, const Draw& draw) {
-    const auto key = keptKeyOf(*sources.find(draw.textureId), draw.textureId, draw.quad,
-                                              draw.colour, kSide, kSide);
+    const auto key =
+        keptKeyOf(*sources.find(draw.textureId), draw.textureId, draw.quad, draw.colour, kSide, kSide);
     return key && kept.find(*key) != nullptr;
 }
 

@@ -72,7 +72,8 @@ void KeptPictures::forget(std::uint64_t textureId) {
         return true;
     });
     for (Sightings* sightings : {&younger_, &older_})
-        std::erase_if(*sightings, [&](const auto& sighting) { return sighting.first.textureId == textureId; });
+        std::erase_if(*sightings,
+                      [&](const auto& sighting) { return sighting.first.textureId == textureId; });
 }
 
 bool KeptPictures::seenBefore(const KeptKey& key, long frame) {
@@ -103,8 +104,7 @@ bool KeptPictures::makeRoom(std::size_t bytes, long frame) {
     std::vector<std::pair<long, const KeptKey*>> byAge; // the pictures that may go, used longest ago first
     for (const auto& [key, picture] : kept_)
         if (picture->lastUsed < frame) byAge.emplace_back(picture->lastUsed, &key);
-    std::sort(byAge.begin(), byAge.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::size_t freed = 0, going = 0;
     while (bytes_ - freed + bytes > mostBytes_ && going < byAge.size())
         freed += kept_.at(*byAge[going++].second)->pixels.size() * sizeof(std::uint32_t);
