@@ -1,6 +1,7 @@
 #include "SaveFile.h"
 #include "GameStateFixture.h"
 #include "PoolShuffle.h"
+#include "SavedFields.h"
 
 #include "stage/sound/SoundEngine.h"
 
@@ -17,23 +18,7 @@ using G = GameManager;
 
 class SaveFile : public testing_support::GameStateTest {};
 
-/// The game state in the order of the save file's fields.
-std::array<int, kSaveFieldCount> savedFields() {
-    return {G::soundOn,
-            G::hintOpenLetterUsed,
-            G::hintRemoveLettersUsed,
-            G::level,
-            G::score,
-            G::money,
-            G::moneyVendra,
-            G::moneySponsorPay,
-            G::openImageCount,
-            G::imageOpened[0],
-            G::imageOpened[1],
-            G::imageOpened[2],
-            G::imageOpened[3],
-            G::rated};
-}
+using testing_support::savedFields;
 
 bool isPermutation(std::array<int, kPoolSize> order) {
     std::sort(order.begin(), order.end());
