@@ -13,6 +13,7 @@ packages=(
     nginx-light  # the content set-up's end-to-end test
     fonts-dejavu-core python3 xvfb xauth locales  # locales: the layout test makes a Russian locale
     imagemagick librsvg2-bin sox libsox-fmt-mp3  # the art generator in tools/art
+    emscripten dpkg-dev chromium  # the browser version, its libraries from source packages, its tests
     "$@"
 )
 
