@@ -8,6 +8,7 @@
 #include "LoadLayer.h"
 #include "PictureLocation.h"
 #include "QVImageLayer.h"
+#include "StoreCoins.h"
 #include "TopBar.h"
 
 #include <stage/actions/CompositeActions.h>
@@ -118,6 +119,7 @@ void GameLayer::onEnterTransitionFinished() {
     if (!LoadLayer::openDownloader()) GameManager::loaded = -1;
     if (GameManager::afterOfferWall) {
         game.loadGameFromFile();
+        takeStoreCoins();
         GameManager::afterOfferWall = false;
     }
     if (m_imageLayer) m_imageLayer->setTopBar(m_topBar.get());

@@ -1,6 +1,7 @@
 #include "GameManager.h"
 
 #include "PoolShuffle.h"
+#include "StoreCoins.h"
 
 #include "stage/core/Log.h"
 
@@ -48,6 +49,9 @@ void GameManager::newGame() {
             moneyVendra = 0;
             moneySponsorPay = 0;
         }
+        // The save's bought coins are a plain number anyone can edit, and a purchase does not write
+        // the save: the store's checked balance counts.
+        takeStoreCoins();
         restore = true;
         shufflePermutations();
         openedLetters.fill(-1);

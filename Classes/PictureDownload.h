@@ -7,12 +7,11 @@
 // cut-off transfer, the wrong kind of picture) would otherwise pass for a picture the game screen
 // cannot show, and the player would be sent back to the downloader for ever.
 
-#include <stage/net/HttpClient.h>
 #include <stage/io/Image.h>
+#include <stage/net/HttpClient.h>
 
 #include <string>
 #include <string_view>
-
 
 /// The server folder of a language's pictures: "/images/" for "ru", "/images_<language>/" for every
 /// other language as it is ("us" too, although its word list comes from "/images_en/").

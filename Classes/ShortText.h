@@ -2,7 +2,6 @@
 // Text of a few bytes held in place, for the fields of the word table: reading two thousand rows then
 // copies bytes into the rows instead of filling twenty strings each.
 
-
 #include <algorithm>
 #include <array>
 #include <cstddef>

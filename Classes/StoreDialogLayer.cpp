@@ -6,6 +6,7 @@
 #include "DialogLayout.h"
 #include "GameManager.h"
 #include "Localisation.h"
+#include "StoreCoins.h"
 
 #include <stage/core/Log.h>
 #include <stage/nodes/Label.h>
@@ -20,16 +21,11 @@ namespace {
 using stage::ItemNotFoundError;
 using stage::StoreService;
 
-constexpr const char* kStoreLogTag = "VENDRA JNI";
 constexpr int kFirstPackTag = 1000;
 constexpr std::size_t kFirstPackPosition = 3;
 constexpr std::size_t kLastPackPosition = 7;
 constexpr std::size_t kOfferWallButtonPosition = 8;
 constexpr stage::Vec2 kCentre{0.5f, 0.5f};
-
-void logItemNotFound(const ItemNotFoundError& error) {
-    STAGE_LOG_ERROR(kStoreLogTag, "caught item not found: %s", error.itemId().c_str());
-}
 
 struct PackTexts {
     std::string name;
@@ -134,12 +130,7 @@ void StoreDialogLayer::fillPanel(PackTable packTable, const stage::Dictionary& t
 }
 
 void StoreDialogLayer::setCurrencyMoney() {
-    try {
-        const int balance = StoreService::itemBalance(kCurrencyItemId);
-        GameManager::sharedGameManager()->setMoney(static_cast<unsigned int>(balance));
-    } catch (const ItemNotFoundError& error) {
-        logItemNotFound(error);
-    }
+    takeStoreCoins();
 }
 
 // ---- layout binding -----------------------------------------------------------------------------

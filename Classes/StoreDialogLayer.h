@@ -35,7 +35,7 @@ class StoreDialogLayer : public stage::Layer, public stage::SelectorResolver {
     static void open(PackTable packTable);
 
     /// Reads the store's balance of "currency_money" and makes it the bought coins
-    /// (GameManager::setMoney). Neither saves nor redraws. Main thread.
+    /// (GameManager::setMoney, through takeStoreCoins). Neither saves nor redraws. Main thread.
     static void setCurrencyMoney();
 
     // ---- layout binding -------------------------------------------------------------------------

@@ -2,8 +2,8 @@
 // its lines: the reader's own cost is the ratio of the two (goal: at most 2). And the splash's work on
 // the largest word list a server can send, judged and kept in the frame its answer arrives in.
 
-#include "GameSettingsNaming.h"
 #include "GameManager.h"
+#include "GameSettingsNaming.h"
 #include "WordListUpdate.h"
 
 #include "stage/io/FileUtils.h"

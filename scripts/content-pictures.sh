@@ -44,9 +44,12 @@ if [ ! -d "$tree" ]; then
     node "$tool"/generate.mjs --pictures-only "$draft" --renders "$renders"
     # Another run may have finished the same folders first; either copy is the same.
     mv -T "$draft" "$tree" 2>/dev/null || rm -rf "$draft"
-    # Folder sets of older lists are only links into the renders; drop them.
-    find "$cache" -maxdepth 1 -name 'folders-*' ! -name "folders-$folders_key" -exec rm -rf {} +
 fi
+# Other clones and branches share the cache and may be copying from their own folder sets, or still
+# drafting them, right now: only sets that no run has touched for a day go. They are only links into
+# the renders.
+touch -c "$tree"
+find "$cache" -maxdepth 1 -name 'folders-*' ! -name "folders-$folders_key" -mmin +1440 -exec rm -rf {} +
 
 # Each folder ends up holding exactly the pictures of its list.
 for made in "$tree"/content/* "$tree"/Resources/*/images; do

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
+    build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libpixman-1-dev
     libcurl4-openssl-dev libpugixml-dev nlohmann-json3-dev
     openjdk-17-jdk-headless openjdk-17-jre  # the host window needs the JRE's X11 toolkit

@@ -17,6 +17,7 @@ using FrameEntry = unsigned char (*)(void*, void*);
 using TouchEntry = void (*)(void*, void*, int, float, float);
 using PlainEntry = void (*)(void*, void*);
 using DescribeEntry = int (*)(char*, int);
+using LoadEntry = int (*)(void*, void*);
 
 constexpr const char* kRenderer = "Java_org_morvenix_lexiview_1int_LexiviewRenderer_";
 
@@ -38,7 +39,11 @@ void setSettings(const LaunchOptions& options) {
     ::setenv("LEXIVIEW_REGION", options.region.c_str(), 1);
     ::setenv("LEXIVIEW_HTTP_CONNECT_TIMEOUT", std::to_string(options.connectTimeoutSeconds).c_str(), 1);
     ::setenv("LEXIVIEW_HTTP_TIMEOUT", std::to_string(options.transferTimeoutSeconds).c_str(), 1);
-    ::unsetenv("LEXIVIEW_STORE_SECRET");
+    if (options.storeSecret.empty()) {
+        ::unsetenv("LEXIVIEW_STORE_SECRET");
+    } else {
+        ::setenv("LEXIVIEW_STORE_SECRET", options.storeSecret.c_str(), 1);
+    }
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
@@ -76,6 +81,7 @@ LibraryHost::LibraryHost(const LaunchOptions& options) {
     void* library = dlopen(LEXIVIEW_LIBRARY, RTLD_NOW | RTLD_LOCAL);
     if (!library) throw std::runtime_error(std::string("cannot load the library: ") + dlerror());
     entries_ = std::make_unique<Entries>(library);
+    if (options.javaVm) entry<LoadEntry>(library, "JNI_OnLoad")(options.javaVm, nullptr);
     entries_->init(nullptr, nullptr, options.width, options.height);
 }
 

@@ -23,6 +23,10 @@ struct LaunchOptions {
     int height = 800;              ///< surface height in pixels
     int connectTimeoutSeconds = 1; ///< short, so a dead server is told quickly
     int transferTimeoutSeconds = 2;
+    std::string storeSecret = ""; ///< the store's secret; default none, so bought coins last one run
+    /// A Java VM (a JavaVM*) holding the host's classes, handed to the library's load entry as a
+    /// phone's runtime does; default none, so the library has no host to call.
+    void* javaVm = nullptr;
 };
 
 class LibraryHost {

@@ -29,6 +29,22 @@ bool onSettledGameScreen(const SceneView& view) {
     return !view.inTransition() && view.has("GameLayer") && !view.has("WinLayer");
 }
 
+// The top bar: its third child is the menu of its buttons, the second of them opens the coin store.
+constexpr std::size_t kTopBarMenu = 2;
+constexpr std::size_t kStoreButton = 1;
+// The coin store: its second child is the panel, whose children 3 to 7 are the packs (each with its
+// buy button) and whose last child is the menu of the close button.
+constexpr std::size_t kStorePanel = 1;
+constexpr std::size_t kFirstPackPosition = 3;
+
+std::vector<const SceneNode*> storePanel(const SceneView& view) {
+    const SceneNode* store = view.firstOfClass("StoreDialogLayer");
+    const std::vector<const SceneNode*> parts =
+        store ? view.childrenOf(*store) : std::vector<const SceneNode*>{};
+    return parts.size() > kStorePanel ? view.childrenOf(*parts[kStorePanel])
+                                      : std::vector<const SceneNode*>{};
+}
+
 } // namespace
 
 bool Player::startPlaying() {
@@ -85,6 +101,44 @@ bool Player::finishLevel(std::vector<std::string>& gains) {
         if (node->text.starts_with('+')) gains.push_back(node->text);
     }
     if (!host_.runUntil(onSettledGameScreen, kLevelComplete)) return false;
+    host_.runSeconds(kSettle);
+    return true;
+}
+
+bool Player::openCoinStore() {
+    const SceneView view = host_.scene();
+    const SceneNode* bar = view.firstOfClass("TopBar");
+    const std::vector<const SceneNode*> parts = bar ? view.childrenOf(*bar) : std::vector<const SceneNode*>{};
+    if (parts.size() < 3) return false;
+    const std::vector<const SceneNode*> buttons = view.childrenOf(*parts[kTopBarMenu]);
+    if (buttons.size() <= kStoreButton) return false;
+    host_.tap(*buttons[kStoreButton]);
+    if (!host_.runUntilShowing("StoreDialogLayer")) return false;
+    host_.runSeconds(kSettle);
+    return true;
+}
+
+bool Player::tapBuy(int packIndex) {
+    const SceneView view = host_.scene();
+    const std::vector<const SceneNode*> panel = storePanel(view);
+    const std::size_t position = kFirstPackPosition + static_cast<std::size_t>(packIndex);
+    if (packIndex < 0 || position >= panel.size()) return false;
+    const SceneNode* buy = view.descendantOfClass(*panel[position], "stage::ControlButton");
+    if (!buy) return false;
+    host_.tap(*buy);
+    return true;
+}
+
+bool Player::closeCoinStore() {
+    const SceneView view = host_.scene();
+    const std::vector<const SceneNode*> panel = storePanel(view);
+    if (panel.empty()) return false;
+    const std::vector<const SceneNode*> closing = view.childrenOf(*panel.back());
+    if (closing.empty()) return false;
+    host_.tap(*closing.front());
+    if (!host_.runUntil(
+            [](const SceneView& now) { return onSettledGameScreen(now) && !now.has("StoreDialogLayer"); }))
+        return false;
     host_.runSeconds(kSettle);
     return true;
 }

@@ -24,6 +24,12 @@ class Player {
     /// Waits through the level-complete screen back to the settled game screen. `gains` gets the
     /// screen's two gains, score and coins, in the screen's child order ("+30", "+550").
     bool finishLevel(std::vector<std::string>& gains);
+    /// From the settled game screen: the top bar's store button, then until the coin store has come in.
+    bool openCoinStore();
+    /// In the coin store: the buy button of pack `packIndex` (0..4, as the store lists them).
+    bool tapBuy(int packIndex);
+    /// The coin store's close button, then until the game screen has settled again.
+    bool closeCoinStore();
 
     /// The texts of the answer slots that show, in slot order.
     std::vector<std::string> slotTexts() const;

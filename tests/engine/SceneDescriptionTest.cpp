@@ -1,7 +1,7 @@
 #include "stage/testing/SceneDescription.h"
 
-#include "stage/scene/Director.h"
 #include "stage/nodes/Label.h"
+#include "stage/scene/Director.h"
 #include "stage/scene/Layer.h"
 #include "stage/scene/Scene.h"
 #include "stage/testing/TestHost.h"
@@ -31,7 +31,8 @@ TEST(SceneDescription, GivesEachNodeItsPathHostBoxVisibilityAndText) {
 
     const std::string description = describeRunningScene();
     EXPECT_EQ(description.substr(0, description.find('\n')), "scene stack=1 transition=0");
-    EXPECT_NE(description.find("\n0 stage::Layer tag=7 shown=1 box=20,820,220,920 text=\n"), std::string::npos)
+    EXPECT_NE(description.find("\n0 stage::Layer tag=7 shown=1 box=20,820,220,920 text=\n"),
+              std::string::npos)
         << description;
     EXPECT_NE(description.find("\n0.1.0 stage::Label tag=-1 shown=0 box="), std::string::npos) << description;
     EXPECT_NE(description.find(" text=CAT DOG\n"), std::string::npos) << description;

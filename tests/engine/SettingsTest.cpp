@@ -18,7 +18,8 @@ using stage::SettingsSources;
 struct Environment {
     std::map<std::string, std::string> variables;
     SettingsSources sources(const std::string& filePath) const {
-        return {filePath, [vars = variables](const std::string& name) -> std::optional<std::string> {
+        return {filePath,
+                [vars = variables](const std::string& name) -> std::optional<std::string> {
                     auto found = vars.find(name);
                     if (found == vars.end()) return std::nullopt;
                     return found->second;

@@ -2,12 +2,13 @@
 // game must be playable on from it (coins, hints, pictures, the next level), and what it saves must
 // load back to the same state.
 
-#include "GameSettingsNaming.h"
 #include "GameManager.h"
+#include "GameSettingsNaming.h"
 #include "SaveFile.h"
+#include "SavedFields.h"
 
-#include "stage/io/FileUtils.h"
 #include "stage/core/Log.h"
+#include "stage/io/FileUtils.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -19,12 +20,7 @@ namespace {
 // The game's settings names, before anything reads the settings.
 [[maybe_unused]] const bool kSettingsNamed = (nameGameSettings(), true);
 
-std::array<int, kSaveFieldCount> savedState() {
-    using G = GameManager;
-    return {G::soundOn,        G::hintOpenLetterUsed, G::hintRemoveLettersUsed, G::level,           G::score,
-            G::money,          G::moneyVendra,        G::moneySponsorPay,       G::openImageCount,  G::imageOpened[0],
-            G::imageOpened[1], G::imageOpened[2],     G::imageOpened[3],        G::rated};
-}
+using testing_support::savedFields;
 
 const std::string& dataFolder() {
     static const std::string folder = [] {
@@ -42,8 +38,8 @@ const std::string& dataFolder() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using G = GameManager;
     const std::string path = dataFolder() + "game.save";
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                    static_cast<std::streamsize>(size));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     GameManager& game = *GameManager::sharedGameManager();
     G::restore = false;
     G::wordsLoaded = 3;
@@ -52,9 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const unsigned char flag : G::imageOpened)
         if (flag > 1) __builtin_trap();
 
-    const std::array<int, kSaveFieldCount> loaded = savedState();
+    const std::array<int, kSaveFieldCount> loaded = savedFields();
     if (!game.saveGameToFile()) __builtin_trap();
-    if (!game.loadGameFromFile() || savedState() != loaded) __builtin_trap();
+    if (!game.loadGameFromFile() || savedFields() != loaded) __builtin_trap();
 
     // Play on from whatever the file held: nothing may read outside the tables or overflow.
     game.newGame();

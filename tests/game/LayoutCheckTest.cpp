@@ -19,9 +19,9 @@
 #include "GameLayer.h"
 #include "HintDialogLayer.h"
 #include "LetterLayer.h"
-#include "MainThreadPump.h"
 #include "LoadLayer.h"
 #include "MainMenuLayer.h"
+#include "MainThreadPump.h"
 #include "PictureLocation.h"
 #include "RateUsLayer.h"
 #include "SplashLayer.h"
@@ -32,15 +32,15 @@
 #include <stage/nodes/ControlButton.h>
 #include <stage/nodes/Label.h>
 #include <stage/nodes/MenuItemImage.h>
-#include <stage/testing/RecordingSoundBackend.h>
 #include <stage/nodes/Sprite.h>
+#include <stage/testing/RecordingSoundBackend.h>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -52,9 +52,9 @@ namespace {
 using stage::Node;
 using stage::Rect;
 
-constexpr float kSmallestTouch = 40;  // layout points: a letter tile
-constexpr float kClearance = 1;       // layout points between a text and what it must not touch
-constexpr float kTolerance = 0.05f;   // points of rounding in transforms
+constexpr float kSmallestTouch = 40; // layout points: a letter tile
+constexpr float kClearance = 1;      // layout points between a text and what it must not touch
+constexpr float kTolerance = 0.05f;  // points of rounding in transforms
 
 struct Shape {
     int width, height;
@@ -175,7 +175,8 @@ std::string whyTextOverflows(const stage::Label& label) {
 }
 
 bool isButton(const Node& node) {
-    return dynamic_cast<const stage::ControlButton*>(&node) || dynamic_cast<const stage::MenuItemImage*>(&node);
+    return dynamic_cast<const stage::ControlButton*>(&node) ||
+           dynamic_cast<const stage::MenuItemImage*>(&node);
 }
 
 bool isAnswerSlot(const Node& node) {
@@ -207,8 +208,10 @@ struct Seen {
 bool parkedAway(const Node& node) {
     const Rect visible = visibleRect();
     const Rect box = worldBox(node);
-    return box.maxX() < visible.minX() - visible.size.width || box.minX() > visible.maxX() + visible.size.width ||
-           box.maxY() < visible.minY() - visible.size.height || box.minY() > visible.maxY() + visible.size.height;
+    return box.maxX() < visible.minX() - visible.size.width ||
+           box.minX() > visible.maxX() + visible.size.width ||
+           box.maxY() < visible.minY() - visible.size.height ||
+           box.minY() > visible.maxY() + visible.size.height;
 }
 
 /// What a screen shows, gathered from the shown part of its tree.
@@ -273,7 +276,8 @@ void expectButtonsOnScreenAndBigEnough(const ShownParts& parts, const Rect& visi
         EXPECT_TRUE(inside(button.box, visible)) << "the button at " << button.path << " is cut off";
         // Art drawn over a button hides it, unless it lies on it as its own mark (a coin on a price).
         for (const Seen& picture : parts.pictures)
-            EXPECT_FALSE(picture.order > button.order && overlap(grown(picture.box, -kClearance), button.box) &&
+            EXPECT_FALSE(picture.order > button.order &&
+                         overlap(grown(picture.box, -kClearance), button.box) &&
                          !inside(picture.box, button.box))
                 << "the picture at " << picture.path << " covers the button at " << button.path;
         if (isAnswerSlot(*button.node)) continue;
@@ -343,7 +347,8 @@ class LayoutCheck : public testing_support::DialogTest, public ::testing::WithPa
     }
 
     /// Opens a dialog from the game screen as `open` does, and checks what it shows.
-    template <class Dialog> void expectDialogSound(const std::function<void(GameLayer&)>& open, const std::string& screen) {
+    template <class Dialog>
+    void expectDialogSound(const std::function<void(GameLayer&)>& open, const std::string& screen) {
         GameLayer* game = gameScreen();
         ASSERT_NE(game, nullptr);
         open(*game);
@@ -437,7 +442,8 @@ TEST_P(LayoutCheck, Downloader) {
     LoadLayer* downloader = LoadLayer::openDownloader();
     ASSERT_NE(downloader, nullptr);
     // Nothing serves the pictures here: it shows its longest text, the failure, with the progress.
-    ASSERT_TRUE(testing_support::drainMainThreadUntil([] { return GameManager::loaded == LoadLayer::kFailed; }));
+    ASSERT_TRUE(
+        testing_support::drainMainThreadUntil([] { return GameManager::loaded == LoadLayer::kFailed; }));
     host->advanceFrame();
     expectScreenSound(*downloader, "downloader");
 }
@@ -447,8 +453,11 @@ TEST_P(LayoutCheck, HintDialog) {
 }
 
 TEST_P(LayoutCheck, CoinStore) {
-    expectDialogSound<StoreDialogLayer>([this](GameLayer& screen) { tapNode(part(&screen, {3, 0, 2, 1})); },
-                                        "store");
+    expectDialogSound<StoreDialogLayer>(
+        [this](GameLayer& screen) {
+            tapNode(part(&screen, {3, 0, 2, 1}));
+        },
+        "store");
 }
 
 TEST_P(LayoutCheck, ShareDialog) {

@@ -166,11 +166,9 @@ TEST_F(Downloader, ShowsWhichLevelItFetchesOfHowMany) {
         bool firstLevelServed; // its one missing picture answers, so the next level's batch shows
         std::string shown;
     } rows[] = {
-        {"en", 20, 100, false, "Level 20: 1 of 8"},
-        {"en", 20, 100, true, "Level 21: 2 of 8"},
+        {"en", 20, 100, false, "Level 20: 1 of 8"},       {"en", 20, 100, true, "Level 21: 2 of 8"},
         {"en", 10, 14, false, "Level 10: 1 of 4"}, // the table's last row waits until it is played
-        {"en", 13, 14, false, "Level 13: 1 of 1"},
-        {"ru", 40, 100, true, "Уровень 41: 2 из 8"},
+        {"en", 13, 14, false, "Level 13: 1 of 1"},        {"ru", 40, 100, true, "Уровень 41: 2 из 8"},
         {"fr", 7, 100, false, "Niveau 7\u00a0: 1 sur 8"},
     };
     for (const Row& row : rows) {

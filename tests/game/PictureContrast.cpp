@@ -8,10 +8,6 @@
 namespace content_checks {
 namespace {
 
-constexpr int kRingPixels = 16;
-constexpr int kFigureDistance = 48;
-constexpr double kFigureCoverage = 0.04;
-
 double linear(double channel) {
     const double value = channel / 255;
     return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);

@@ -9,6 +9,10 @@
 
 namespace content_checks {
 
+// The measure's numbers, the generator's own: a picture it keeps must pass here too.
+constexpr int kRingPixels = 16;          ///< width of the outer ring that gives the background colour
+constexpr int kFigureDistance = 48;      ///< how far a channel must be from the background to be figure
+constexpr double kFigureCoverage = 0.04; ///< the least share of the picture the figure must cover
 /// The generator's bound: no level picture is kept below it.
 constexpr double kContrastBound = 1.6;
 

@@ -2,9 +2,9 @@
 // which answers are kept.
 
 #include "PictureDownload.h"
-#include "PictureLocation.h"
 #include "LogCapture.h"
 #include "MainThreadPump.h"
+#include "PictureLocation.h"
 #include "TestHttpServer.h"
 #include "TestPaths.h"
 

@@ -1,6 +1,8 @@
 #include "SaveFile.h"
+#include "FakeStoreBackend.h"
 #include "GameStateFixture.h"
 #include "PoolShuffle.h"
+#include "SavedFields.h"
 
 #include "stage/sound/SoundEngine.h"
 
@@ -17,23 +19,7 @@ using G = GameManager;
 
 class SaveFile : public testing_support::GameStateTest {};
 
-/// The game state in the order of the save file's fields.
-std::array<int, kSaveFieldCount> savedFields() {
-    return {G::soundOn,
-            G::hintOpenLetterUsed,
-            G::hintRemoveLettersUsed,
-            G::level,
-            G::score,
-            G::money,
-            G::moneyVendra,
-            G::moneySponsorPay,
-            G::openImageCount,
-            G::imageOpened[0],
-            G::imageOpened[1],
-            G::imageOpened[2],
-            G::imageOpened[3],
-            G::rated};
-}
+using testing_support::savedFields;
 
 bool isPermutation(std::array<int, kPoolSize> order) {
     std::sort(order.begin(), order.end());
@@ -295,6 +281,38 @@ TEST_F(SaveFile, SavedLevelZeroPlaysTheFirstRowAndANegativeLevelStartsOver) {
         EXPECT_EQ(G::score, row.score);
         EXPECT_EQ(std::string(game().getCurrentWord().word.view()), row.firstWord);
     }
+}
+
+struct BoughtCoinsCase {
+    const char* name;
+    const char* save; // null: no save file
+    bool storePresent;
+    int storeBalance;
+    int boughtCoins; // moneyVendra after newGame
+};
+
+TEST_F(SaveFile, NewGameTakesTheBoughtCoinsFromTheStoreWhenTheHostHasOne) {
+    const BoughtCoinsCase rows[] = {
+        {"a save from before the last purchase", "1 0 0 1 0 500 0 0 0 0 0 1 0 0", true, 1000, 1000},
+        {"bought coins edited in the save", "1 0 0 1 0 500 99999 0 0 0 0 1 0 0", true, 1200, 1200},
+        {"no save file", nullptr, true, 3600, 3600},
+        {"a store whose balance was refused", "1 0 0 1 0 500 7000 0 0 0 0 1 0 0", true, 0, 0},
+        {"a host without a store keeps the saved count", "1 0 0 1 0 500 700 0 0 0 0 1 0 0", false, 0, 700},
+    };
+    for (const BoughtCoinsCase& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto* store = testing_support::FakeStoreBackend::install();
+        store->present = row.storePresent;
+        store->balance = row.storeBalance;
+        std::filesystem::remove(savePath());
+        if (row.save) writeSaveFile(row.save);
+        G::restore = false;
+        G::wordsLoaded = 3;
+        game().newGame();
+        EXPECT_EQ(G::moneyVendra, row.boughtCoins);
+        EXPECT_EQ(game().getMoney(), 500 + row.boughtCoins);
+    }
+    stage::StoreService::setBackend(nullptr);
 }
 
 } // namespace

@@ -234,7 +234,9 @@ TEST_F(Splash, AServedListIsKeptOnlyWhenTheNextStartCanPlayAllOfItAtTheSavedLeve
         waitForWordList();
         EXPECT_EQ(readList() == row.body, row.kept)
             << "the served list was " << (row.kept ? "refused" : "kept");
-        if (!row.kept) EXPECT_EQ(readList(), oldList);
+        if (!row.kept) {
+            EXPECT_EQ(readList(), oldList);
+        }
         EXPECT_EQ(readSaveFile(), save);
         // The next start reads the list on disk and plays on from the save.
         G::restore = false;

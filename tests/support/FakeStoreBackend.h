@@ -32,10 +32,12 @@ class FakeStoreBackend : public stage::StoreBackend {
 
     std::map<std::string, Item> items;
     int balance = 0;                ///< of "currency_money"
+    bool present = true;            ///< false: plays a host without a store service
     std::vector<std::string> calls; ///< e.g. "initialize", "openStore", "itemBalance currency_money"
     std::string secret;             ///< what initialize was given
 
     void initialize(const std::string& customSecret, const std::string& dataFolder) override;
+    bool available() override { return present; }
     void openStore() override;
     int itemBalance(const std::string& itemId) override;
     std::string itemName(const std::string& itemId) override;

@@ -4,8 +4,8 @@
 // ThreadSanitizer build runs these.
 
 #include "LogCapture.h"
-#include "PictureDownload.h"
 #include "MainThreadPump.h"
+#include "PictureDownload.h"
 #include "TestHttpServer.h"
 #include "TestPaths.h"
 
@@ -103,7 +103,8 @@ TEST_F(HttpPictureSave, OnlyAWholePictureOfTheAskedTypeFromA200AnswerIsWritten) 
             ASSERT_TRUE(picture.has_value());
             EXPECT_EQ(picture->width(), 4);
         } else {
-            EXPECT_EQ(onDisk.value_or("none"), std::string(row.fileName).starts_with("absent") ? "none" : "earlier");
+            EXPECT_EQ(onDisk.value_or("none"),
+                      std::string(row.fileName).starts_with("absent") ? "none" : "earlier");
         }
     }
 }

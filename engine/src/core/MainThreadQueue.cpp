@@ -28,7 +28,8 @@ int MainThreadQueue::drain() {
         std::lock_guard lock(queueMutex());
         batch.swap(pending());
     }
-    for (auto& work : batch) work();
+    for (auto& work : batch)
+        work();
     return static_cast<int>(batch.size());
 }
 

@@ -29,17 +29,22 @@ Ref* Ref::autorelease() {
     return this;
 }
 
-void AutoreleasePool::add(Ref* object) { pool().push_back(object); }
+void AutoreleasePool::add(Ref* object) {
+    pool().push_back(object);
+}
 
 void AutoreleasePool::drain() {
     // Releasing may delete objects whose destructors autorelease others: keep draining until empty.
     while (!pool().empty()) {
         std::vector<Ref*> batch;
         batch.swap(pool());
-        for (Ref* object : batch) object->release();
+        for (Ref* object : batch)
+            object->release();
     }
 }
 
-std::size_t AutoreleasePool::size() { return pool().size(); }
+std::size_t AutoreleasePool::size() {
+    return pool().size();
+}
 
 } // namespace stage

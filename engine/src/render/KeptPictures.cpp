@@ -8,14 +8,16 @@
 #include <bit>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace stage::render {
 
 namespace {
 
-// A sighting counts this many frames, so that a pulse of a second and a half finds its sizes again.
-constexpr long kSightingFrames = 240;
-// Past this many sightings the stale ones are swept out.
+// A generation of sightings spans this many frames, so that a sighting counts for at least as long:
+// long enough for a pulse of a second and a half to find its sizes again.
+constexpr long kGenerationFrames = 240;
+// A generation of more sightings than this gives way to the next early.
 constexpr std::size_t kMostSightings = 4096;
 
 void mix(std::size_t& hash, std::size_t value) {
@@ -48,18 +50,7 @@ void KeptPictures::notice(const Draw& draw, const SourcePictures& sources, long 
         found->second->lastUsed = frame;
         return;
     }
-    const auto [seen, first] = sightings_.try_emplace(*key, frame);
-    if (first || seen->second == frame) {
-        if (sightings_.size() > kMostSightings)
-            std::erase_if(sightings_,
-                          [&](const auto& sighting) { return sighting.second < frame - kSightingFrames; });
-        return;
-    }
-    if (seen->second < frame - kSightingFrames) {
-        seen->second = frame; // too long ago: a first sighting again
-        return;
-    }
-    sightings_.erase(seen);
+    if (!seenBefore(*key, frame)) return;
     const auto bytes = static_cast<std::size_t>(key->box[2] - key->box[0]) *
                        static_cast<std::size_t>(key->box[3] - key->box[1]) * sizeof(std::uint32_t);
     if (!makeRoom(bytes, frame)) return;
@@ -80,19 +71,48 @@ void KeptPictures::forget(std::uint64_t textureId) {
         bytes_ -= entry.second->pixels.size() * sizeof(std::uint32_t);
         return true;
     });
-    std::erase_if(sightings_, [&](const auto& sighting) { return sighting.first.textureId == textureId; });
+    for (Sightings* sightings : {&younger_, &older_})
+        std::erase_if(*sightings,
+                      [&](const auto& sighting) { return sighting.first.textureId == textureId; });
+}
+
+bool KeptPictures::seenBefore(const KeptKey& key, long frame) {
+    if (frame - youngerSince_ >= 2 * kGenerationFrames) {
+        older_.clear(); // both generations are past counting
+        younger_.clear();
+        youngerSince_ = frame;
+    } else if (frame - youngerSince_ >= kGenerationFrames || younger_.size() >= kMostSightings) {
+        older_ = std::exchange(younger_, {});
+        youngerSince_ = frame;
+    }
+    const auto [seen, first] = younger_.try_emplace(key, frame);
+    if (!first) {
+        if (seen->second == frame) return false;
+        younger_.erase(seen);
+        return true;
+    }
+    if (const auto earlier = older_.find(key); earlier != older_.end()) {
+        younger_.erase(seen);
+        older_.erase(earlier);
+        return true;
+    }
+    return false;
 }
 
 bool KeptPictures::makeRoom(std::size_t bytes, long frame) {
     if (bytes_ + bytes <= mostBytes_) return true;
-    // Only pictures out of use go. Were the ones in use to make room for each other, a cycle of more
-    // sizes than the store holds (a pulse) would push out each picture just before it came round again.
-    std::erase_if(kept_, [&](const auto& entry) {
-        if (entry.second->lastUsed >= frame - kSightingFrames) return false;
-        bytes_ -= entry.second->pixels.size() * sizeof(std::uint32_t);
-        return true;
-    });
-    return bytes_ + bytes <= mostBytes_;
+    std::vector<std::pair<long, const KeptKey*>> byAge; // the pictures that may go, used longest ago first
+    for (const auto& [key, picture] : kept_)
+        if (picture->lastUsed < frame) byAge.emplace_back(picture->lastUsed, &key);
+    std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::size_t freed = 0, going = 0;
+    while (bytes_ - freed + bytes > mostBytes_ && going < byAge.size())
+        freed += kept_.at(*byAge[going++].second)->pixels.size() * sizeof(std::uint32_t);
+    if (bytes_ - freed + bytes > mostBytes_) return false; // even then it would not fit: nothing goes
+    for (std::size_t i = 0; i < going; ++i)
+        kept_.erase(*byAge[i].second);
+    bytes_ -= freed;
+    return true;
 }
 
 } // namespace stage::render

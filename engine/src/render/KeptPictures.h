@@ -1,12 +1,14 @@
 #pragma once
 // Resampled pictures kept from frame to frame. A picture that is scaled or turned the same way in two
-// frames (the same texture, tint and placement, seen within a few seconds) is resampled once more,
-// into a picture of its own box, and from then on only copied or blended from there: a background
+// frames (the same texture, tint and placement, seen again within a few seconds) is resampled once
+// more, into a picture of its own box, and from then on only copied or blended from there: a background
 // scaled to the screen, tilted pictures at rest, a pulsing button's sizes as they come round again.
 // A placement seen once, such as a picture in flight, is resampled straight onto the frame.
 //
-// The store holds at most a few frames' worth of pixels. When it is full, pictures unused for a few
-// seconds make room; while every picture is in use, a new one is resampled onto the frame instead.
+// The store holds at most a few frames' worth of pixels. When it is full, the pictures used longest ago
+// make room (those of a screen left behind go first); a picture drawn in this frame never does.
+// Sightings are remembered in two generations of a few seconds each, so that remembering costs no
+// sweep: when the younger is full or old, the older is forgotten.
 // Keeping changes no pixel: a kept picture blended onto the frame gives what resampling it there gives.
 //
 // Threading: `notice` on the main thread before a frame paints; `find` from the painting threads.
@@ -64,13 +66,19 @@ class KeptPictures : public TextureCopyKeeper {
     std::size_t bytes() const { return bytes_; }
 
   private:
-    /// Whether `bytes` more fit, once the pictures out of use have gone.
+    using Sightings = std::unordered_map<KeptKey, long, KeptKeyHash>; // key: the frame it was seen in
+
+    /// Whether `key` was seen in a frame before `frame`, within the two generations; counts this one.
+    bool seenBefore(const KeptKey& key, long frame);
+    /// Whether `bytes` more fit, once the pictures used longest ago (but not in `frame`) have gone.
     bool makeRoom(std::size_t bytes, long frame);
 
     std::size_t mostBytes_;
     std::size_t bytes_ = 0;
     std::unordered_map<KeptKey, std::unique_ptr<KeptPicture>, KeptKeyHash> kept_;
-    std::unordered_map<KeptKey, long, KeptKeyHash> sightings_; // key: the frame it was last seen in
+    Sightings younger_;
+    Sightings older_;
+    long youngerSince_ = 0; // the frame the younger generation began in
 };
 
 } // namespace stage::render

@@ -76,7 +76,8 @@ void ActionManager::compact() {
 void ActionManager::clear() {
     // Stopped first, so that an action someone else still holds no longer names a node that the
     // reset is about to let go.
-    for (Entry& entry : entries_) drop(entry);
+    for (Entry& entry : entries_)
+        drop(entry);
     std::vector<Entry> gone;
     gone.swap(entries_);
 }

@@ -108,6 +108,16 @@ void JniStoreBackend::initialize(const std::string& customSecret, const std::str
     callVoid("initialize", "(Ljava/lang/String;Ljava/lang/String;)V", {customSecret, dataFolder}, "");
 }
 
+bool JniStoreBackend::available() {
+    const std::string& bridge = hostClasses().bridge;
+    JniMethodInfo info;
+    if (bridge.empty() ||
+        !JniSupport::findStaticMethod(info, bridge.c_str(), "getItemBalance", "(Ljava/lang/String;)I"))
+        return false;
+    info.env->DeleteLocalRef(info.classID);
+    return true;
+}
+
 void JniStoreBackend::openStore() {
     callVoid("openStore", "()V", {}, "");
 }

@@ -17,6 +17,8 @@ class JniStoreBackend final : public StoreBackend {
 
     void initialize(const std::string& customSecret, const std::string& dataFolder) override;
     void openStore() override;
+    /// The bridge class and its balance call are there. Asks quietly: a host without a store is no fault.
+    bool available() override;
     int itemBalance(const std::string& itemId) override;
     std::string itemName(const std::string& itemId) override;
     std::string itemDescription(const std::string& itemId) override;

@@ -50,6 +50,9 @@ StoreEventHandler* StoreService::eventHandler() {
 void StoreService::openStore() {
     backend().openStore();
 }
+bool StoreService::isAvailable() {
+    return backend().available();
+}
 int StoreService::itemBalance(const std::string& itemId) {
     return backend().itemBalance(itemId);
 }

@@ -1,4 +1,5 @@
 #include "TestJvm.h"
+#include "JavaVmStart.h"
 
 #include <stage/platform/JniSupport.h>
 
@@ -10,19 +11,8 @@ namespace testing_support {
 namespace {
 
 JavaVM* startJvm() {
-    std::string classPath = std::string("-Djava.class.path=") + LEXIVIEW_TEST_CLASS_PATH;
-    JavaVMOption options[] = {
-        {const_cast<char*>(classPath.c_str()), nullptr},
-        {const_cast<char*>("-Xrs"), nullptr}, // leave the process's signals to the test runner
-        {const_cast<char*>("-Djava.awt.headless=true"), nullptr},
-    };
-    JavaVMInitArgs arguments{};
-    arguments.version = JNI_VERSION_1_8;
-    arguments.nOptions = sizeof options / sizeof options[0];
-    arguments.options = options;
-    JavaVM* vm = nullptr;
-    JNIEnv* env = nullptr;
-    if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &arguments) != JNI_OK) {
+    JavaVM* vm = startJavaVm(LEXIVIEW_TEST_CLASS_PATH);
+    if (!vm) {
         ADD_FAILURE() << "the Java VM did not start";
         std::abort();
     }

@@ -8,7 +8,7 @@
 namespace stage {
 
 class MainThreadQueue {
-public:
+  public:
     static void post(std::function<void()> work);
     /// Runs everything posted so far. Main thread only. Returns how many items ran.
     static int drain();

@@ -15,7 +15,7 @@
 namespace stage {
 
 class Ref {
-public:
+  public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
 
@@ -26,34 +26,32 @@ public:
     Ref* autorelease();
     unsigned referenceCount() const { return references_; }
 
-protected:
+  protected:
     Ref() = default;
     virtual ~Ref() = default;
 
-private:
+  private:
     unsigned references_ = 1;
 };
 
 /// The pool of autoreleased objects; each entry is released once when the pool drains.
 class AutoreleasePool {
-public:
+  public:
     static void add(Ref* object);
     static void drain();
     static std::size_t size();
 };
 
 /// Owning handle: retains what it holds, releases it when it lets go.
-template <class T>
-class RefPtr {
-public:
+template <class T> class RefPtr {
+  public:
     RefPtr() = default;
     RefPtr(T* object) : object_(object) { // NOLINT: implicit on purpose, like a raw pointer
         if (object_) object_->retain();
     }
     RefPtr(const RefPtr& other) : RefPtr(other.object_) {}
     RefPtr(RefPtr&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
-    template <class U>
-    RefPtr(const RefPtr<U>& other) : RefPtr(other.get()) {}
+    template <class U> RefPtr(const RefPtr<U>& other) : RefPtr(other.get()) {}
     ~RefPtr() { reset(); }
 
     RefPtr& operator=(RefPtr other) noexcept {
@@ -71,13 +69,12 @@ public:
     friend bool operator==(const RefPtr& a, const RefPtr& b) { return a.object_ == b.object_; }
     friend bool operator==(const RefPtr& a, const T* b) { return a.object_ == b; }
 
-private:
+  private:
     T* object_ = nullptr;
 };
 
 /// Adopts the creator's reference of a freshly made object without retaining again.
-template <class T>
-RefPtr<T> adopt(T* object) {
+template <class T> RefPtr<T> adopt(T* object) {
     RefPtr<T> handle(object);
     if (object) object->release();
     return handle;

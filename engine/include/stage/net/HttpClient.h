@@ -105,7 +105,7 @@ class HttpClient {
     void start();
 
     HttpClientOptions options_;
-    std::shared_ptr<Pending> pending_; // shared with posted completions, which may outlive a shutdown
+    std::shared_ptr<Pending> pending_;         // shared with posted completions, which may outlive a shutdown
     std::unique_ptr<WorkerThreads> bodySteps_; // outlives the transfer thread, which hands them work
     std::unique_ptr<HttpTransferThread> transfers_;
     std::uint64_t nextId_ = 1;

@@ -33,6 +33,8 @@ class StoreBackend {
     virtual ~StoreBackend() = default;
     /// `dataFolder` is where the service keeps its balances.
     virtual void initialize(const std::string& customSecret, const std::string& dataFolder) = 0;
+    /// Whether a store service is there to answer; without one every call gives an empty answer.
+    virtual bool available() { return true; }
     virtual void openStore() = 0;
     virtual int itemBalance(const std::string& itemId) = 0;
     virtual std::string itemName(const std::string& itemId) = 0;
@@ -65,6 +67,8 @@ class StoreService {
     static void setEventHandler(StoreEventHandler* handler);
     static StoreEventHandler* eventHandler();
     static void openStore();
+    /// Whether the host has a store service (or a backend was set): only then is a balance its word.
+    static bool isAvailable();
 
     static int itemBalance(const std::string& itemId);
     static std::string itemName(const std::string& itemId);
