@@ -1,4 +1,4 @@
-// Every screen and dialog in every language, on a wide and on a tall frame, as the player sees it:
+// Every screen and dialog in every language, on a wide, a tall and a small frame, as the player sees it:
 // - every text is whole: it fits its label's box and its ink lies inside the visible rectangle;
 // - no text runs into another text, into a button that is not its own, or over the edge of a picture
 //   it partly covers (a text lies either wholly on a picture, a card or a tile, or clear of it);
@@ -75,7 +75,8 @@ const char* galleryFolder() {
 }
 
 std::vector<Case> cases() {
-    const std::vector<Shape> checked = {{1536, 2048}, {1080, 2160}}; // the widest and a tall phone
+    // The widest and a tall phone, and the smallest, whose 1x letters are drawn at half the pixels.
+    const std::vector<Shape> checked = {{1536, 2048}, {1080, 2160}, {320, 480}};
     const std::vector<Shape> gallery = {{320, 480}, {480, 800}, {720, 1280}, {1080, 2160}, {1536, 2048}};
     std::vector<Case> all;
     for (const char* language : {"ru", "us", "en", "au", "fr", "it", "de"})
