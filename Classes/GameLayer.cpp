@@ -3,6 +3,7 @@
 #include "AdsManager.h"
 #include "AttentionWiggle.h"
 #include "BindingAssert.h"
+#include "ChildPath.h"
 #include "GameLoaders.h"
 #include "GameManager.h"
 #include "LoadLayer.h"
@@ -29,6 +30,10 @@ constexpr const char* kSource = "jni/../../Classes/GameLayer";
 // Leaving stops the wiggles alone: the buttons also grow in by the layout's "Enter" timeline, and a
 // screen that leaves at once (a quick dialog, a near downloader) must not freeze them half grown.
 constexpr int kShakeTag = 4711;
+/// The hint and share buttons, which the layout's contract places as the first two items of the menu
+/// that is the fifth child's first child.
+constexpr ChildPath<3> kFixedFirstShakeNode{4, 0, 0};
+constexpr ChildPath<3> kFixedSecondShakeNode{4, 0, 1};
 
 /// The attention wiggle of a button, swinging 10 degrees.
 stage::Sequence* shake(float wait, stage::FiniteTimeAction* then = nullptr) {
@@ -133,13 +138,9 @@ void GameLayer::onEnterTransitionFinished() {
 }
 
 void GameLayer::findShakeNodes() {
-    // The hint and share buttons: the first two items of the menu that is the fifth child's first child.
-    if (childCount() < 5) return;
-    stage::Node* holder = children()[4];
-    if (holder->childCount() < 1) return;
-    stage::Node* menu = holder->children()[0];
-    if (menu->childCount() >= 1) firstShakeNode = menu->children()[0];
-    if (menu->childCount() >= 2) secondShakeNode = menu->children()[1];
+    // A place that finds no node leaves its field as it was.
+    if (stage::Node* node = childAtPath(this, kFixedFirstShakeNode)) firstShakeNode = node;
+    if (stage::Node* node = childAtPath(this, kFixedSecondShakeNode)) secondShakeNode = node;
 }
 
 void GameLayer::startShaking() {
