@@ -1,7 +1,10 @@
 #include "layout/JsonText.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace stage::layout {
@@ -9,6 +12,24 @@ namespace stage::layout {
 using nlohmann::json;
 
 namespace {
+
+/// A double from the whole of `written`, whatever the locale; nothing when it is not one or is out of
+/// a double's range. The browser build's C++ library reads only integers with from_chars, and its C
+/// library knows no locale but "C", so there strtod reads the point the same way.
+std::optional<double> wholeDouble(const std::string& written) {
+    double value = 0;
+#if defined(__EMSCRIPTEN__)
+    errno = 0;
+    char* end = nullptr;
+    value = std::strtod(written.c_str(), &end);
+    const bool whole = errno == 0 && end == written.c_str() + written.size();
+#else
+    const auto [end, error] = std::from_chars(written.data(), written.data() + written.size(), value);
+    const bool whole = error == std::errc() && end == written.data() + written.size();
+#endif
+    if (!whole) return std::nullopt;
+    return value;
+}
 
 /// The JSON library's own document builder, but for the numbers with a fraction or an exponent.
 class LocaleFreeBuilder : public nlohmann::detail::json_sax_dom_parser<json> {
@@ -24,11 +45,8 @@ class LocaleFreeBuilder : public nlohmann::detail::json_sax_dom_parser<json> {
             written.begin(), written.end(),
             [](char c) { return !(c >= '0' && c <= '9') && c != '-' && c != '+' && c != 'e' && c != 'E'; },
             '.');
-        double value = 0;
-        const auto [end, error] = std::from_chars(written.data(), written.data() + written.size(), value);
         // Out of a double's range the library's reading stands: zero, or infinity, which it refuses.
-        const bool whole = error == std::errc() && end == written.data() + written.size();
-        return json_sax_dom_parser::number_float(whole ? value : libraryValue, token);
+        return json_sax_dom_parser::number_float(wholeDouble(written).value_or(libraryValue), token);
     }
 };
 

@@ -34,6 +34,13 @@ export async function openGame(browser, { width = 480, height = 800, deviceScale
     return { page, log };
 }
 
+// The page as the player sees it, written to the screens folder (LEXIVIEW_WEB_SCREENS) to be looked at.
+export async function screenshot(page, name) {
+    const folder = process.env.LEXIVIEW_WEB_SCREENS || path.join(os.tmpdir(), "lexiview-web-screens");
+    fs.mkdirSync(folder, { recursive: true });
+    await page.screenshot({ path: path.join(folder, name + ".png") });
+}
+
 export async function scene(page) {
     return parseScene(await page.evaluate(() => {
         const capacity = 1 << 20;

@@ -2,7 +2,9 @@
 // them at their pixel positions, waiting as long as the game's own animations take.
 
 import { sleep, tap, waitForScene, scene } from "./browser.mjs";
-import { boardRow, childrenOf, childByTag, firstOfClass, letterOf, onSettledGameScreen, showing } from "./scene.mjs";
+import {
+    boardRow, childrenOf, childByTag, firstOfClass, has, letterOf, onSettledGameScreen, showing, storeButton, storePanel,
+} from "./scene.mjs";
 
 const kFlightMs = 700;   // a tile flies for at most 0.5 s
 const kSettleMs = 1600;  // the game screen's entering timelines
@@ -43,10 +45,12 @@ export async function tapPicture(page, tag) {
     await sleep(kFlightMs);
 }
 
-// The level-complete screen's gains ("+550", "+30"), then back on the settled game screen.
-export async function finishLevel(page) {
+// The level-complete screen's gains ("+550", "+30"), then back on the settled game screen. `onScreen`
+// runs while the level-complete screen shows.
+export async function finishLevel(page, onScreen = async () => {}) {
     await waitForScene(page, showing("WinLayer"), "the level-complete screen", 15000);
     await sleep(1000);
+    await onScreen();
     const win = await scene(page);
     const screen = firstOfClass(win, "WinLayer");
     const gains = win.nodes.filter((node) => node.path.startsWith(screen.path + ".") && node.text.startsWith("+"))
@@ -54,4 +58,21 @@ export async function finishLevel(page) {
     await waitForScene(page, onSettledGameScreen, "the next level", 15000);
     await sleep(kSettleMs);
     return gains;
+}
+
+export async function openCoinStore(page) {
+    const button = storeButton(await scene(page));
+    if (!button) throw new Error("no store button on the top bar");
+    await tap(page, button);
+    await waitForScene(page, showing("StoreDialogLayer"), "the coin store");
+    await sleep(kSettleMs);
+}
+
+export async function closeCoinStore(page) {
+    const panel = storePanel(await scene(page));
+    const closing = panel.length ? childrenOf(await scene(page), panel.at(-1))[0] : undefined;
+    if (!closing) throw new Error("no close button on the coin store");
+    await tap(page, closing);
+    await waitForScene(page, (view) => onSettledGameScreen(view) && !has(view, "StoreDialogLayer"), "the store closed");
+    await sleep(kSettleMs);
 }

@@ -63,3 +63,18 @@ export function stickerPrices(view) {
 
 export const onSettledGameScreen = (view) => !view.inTransition && has(view, "GameLayer") && !has(view, "WinLayer");
 export const showing = (className) => (view) => !view.inTransition && has(view, className);
+
+// The top bar's third part is its menu, whose second button opens the coin store.
+export function storeButton(view) {
+    const bar = firstOfClass(view, "TopBar");
+    const menu = bar && childrenOf(view, bar)[2];
+    return menu && childrenOf(view, menu)[1];
+}
+
+// The coin store's panel (its second child): the packs are children 3 to 7, the last holds the close
+// button.
+export function storePanel(view) {
+    const store = firstOfClass(view, "StoreDialogLayer");
+    const panel = store && childrenOf(view, store)[1];
+    return panel ? childrenOf(view, panel) : [];
+}
