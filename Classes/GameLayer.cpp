@@ -49,12 +49,6 @@ GameLayer::GameLayer() {
     setBackKeyEnabled(true);
 }
 
-GameLayer* GameLayer::create() {
-    auto* layer = new GameLayer();
-    layer->autorelease();
-    return layer;
-}
-
 GameLayer* GameLayer::buildShared() {
     if (GameManager::nodeGameLayer) return dynamic_cast<GameLayer*>(GameManager::nodeGameLayer);
     stage::LayoutReader reader(gameScreenLoaderLibrary());

@@ -14,12 +14,6 @@ ImageLayer::ImageLayer() {
     setBackKeyEnabled(true);
 }
 
-ImageLayer* ImageLayer::create() {
-    auto* layer = new ImageLayer();
-    layer->autorelease();
-    return layer;
-}
-
 bool ImageLayer::bindMember(stage::Ref* target, const std::string& name, stage::Ref* value) {
     if (target != this) return false;
     if (name == "m_imageNodesTag") {

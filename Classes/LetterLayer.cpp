@@ -86,12 +86,6 @@ std::string tileText(stage::Node* tile) {
 
 } // namespace
 
-LetterLayer* LetterLayer::create() {
-    auto* layer = new LetterLayer();
-    layer->autorelease();
-    return layer;
-}
-
 // ---- layout binding -----------------------------------------------------------------------------
 
 bool LetterLayer::bindMember(stage::Ref* target, const std::string& name, stage::Ref* value) {

@@ -18,12 +18,6 @@ MainMenuLayer::MainMenuLayer() {
     setBackKeyEnabled(true);
 }
 
-MainMenuLayer* MainMenuLayer::create() {
-    auto* layer = new MainMenuLayer();
-    layer->autorelease();
-    return layer;
-}
-
 bool MainMenuLayer::bindMember(stage::Ref* target, const std::string& name, stage::Ref* value) {
     if (target != this) return false;
     if (name == "m_imageLayer") {

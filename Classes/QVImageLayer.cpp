@@ -116,12 +116,6 @@ QVImageLayer::QVImageLayer() {
     setBackKeyEnabled(true);
 }
 
-QVImageLayer* QVImageLayer::create() {
-    auto* layer = new QVImageLayer();
-    layer->autorelease();
-    return layer;
-}
-
 bool QVImageLayer::bindMember(stage::Ref* target, const std::string& name, stage::Ref* value) {
     if (target != this) return false;
     if (name == "m_imageNodesTag") {

@@ -17,12 +17,6 @@ Sticker::Sticker() {
     setBackKeyEnabled(true);
 }
 
-Sticker* Sticker::create() {
-    auto* sticker = new Sticker();
-    sticker->autorelease();
-    return sticker;
-}
-
 std::string Sticker::priceText() {
     return GameManager::sharedGameManager()->getOpenedImagesCount() == 0 ? "0" : "30";
 }

@@ -69,12 +69,6 @@ TopBar::TopBar() {
     setBackKeyEnabled(true);
 }
 
-TopBar* TopBar::create() {
-    auto* bar = new TopBar();
-    bar->autorelease();
-    return bar;
-}
-
 void TopBar::updateLevelScoreMoney(int level, int score, int coins) {
     const std::array<stage::Label*, 3> labels = {m_levelLabel.get(), m_scoreLabel.get(), m_moneyLabel.get()};
     const std::array<int, 3> values = {level, score, coins};

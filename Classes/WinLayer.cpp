@@ -54,12 +54,6 @@ WinLayer::WinLayer() {
     setBackKeyEnabled(true);
 }
 
-WinLayer* WinLayer::create() {
-    auto* layer = new WinLayer();
-    layer->autorelease();
-    return layer;
-}
-
 WinLayer* WinLayer::build() {
     stage::NodeLoaderLibrary library = stage::NodeLoaderLibrary::withEngineLoaders();
     library.registerLoader("WinLayer", WinLayerLoader::loader());

@@ -73,7 +73,7 @@ TEST(JsonText, FaultsAreTheJsonLibrarysOwn) {
         SCOPED_TRACE(text);
         std::string expected;
         try {
-            json::parse(text);
+            static_cast<void>(json::parse(text));
         } catch (const json::exception& error) {
             expected = error.what();
         }
