@@ -12,26 +12,35 @@
 #include <stage/scene/Director.h>
 #include <stage/scene/Scene.h>
 
+#include <array>
+
 namespace {
 
 void centreAnchor(stage::Node* node) {
     if (node) node->setAnchorPoint({0.5f, 0.5f});
 }
 
-/// The panel (the root's second child): its background centred, its title and text localised, and
-/// the first pieces of its two button groups centred.
+/// The places the layout's contract fixes: the panel is the root's second child; in it the background
+/// comes first, the title and the text at 2 and 3, the two button groups at 4 and 5.
+constexpr ChildPath<1> kFixedPanel{1};
+constexpr std::size_t kFixedBackground = 0;
+constexpr std::array<std::size_t, 2> kFixedTexts = {2, 3};
+constexpr std::array<std::size_t, 2> kFixedButtonGroups = {4, 5};
+
+/// The panel: its background centred, its title and text localised, and the first pieces of its two
+/// button groups centred.
 void localisePanel(stage::Node& dialog) {
-    stage::Node* panel = childAtPath(&dialog, {1});
+    stage::Node* panel = childAtPath(&dialog, kFixedPanel);
     if (!panel) return;
     const stage::Dictionary table = loadLocalTable();
-    centreAnchor(childAtPath(panel, {0}));
-    for (std::size_t position : {2, 3}) {
+    centreAnchor(childAtPath(panel, {kFixedBackground}));
+    for (std::size_t position : kFixedTexts) {
         stage::Node* node = childAtPath(panel, {position});
         centreAnchor(node);
         if (auto* label = dynamic_cast<stage::Label*>(node))
             label->setString(localisedText(table, label->string()));
     }
-    for (std::size_t position : {4, 5})
+    for (std::size_t position : kFixedButtonGroups)
         centreAnchor(childAtPath(panel, {position, 0}));
 }
 
@@ -58,12 +67,6 @@ void shareByTag(int tag) {
 
 FriendsDialogLayer::FriendsDialogLayer() {
     setBackKeyEnabled(true);
-}
-
-FriendsDialogLayer* FriendsDialogLayer::create() {
-    auto* layer = new FriendsDialogLayer();
-    layer->autorelease();
-    return layer;
 }
 
 std::string FriendsDialogLayer::screenshotPath() {

@@ -2,10 +2,11 @@
 
 #include "AdsManager.h"
 #include "AttentionWiggle.h"
-#include "BindingAssert.h"
+#include "ChildPath.h"
 #include "GameLoaders.h"
 #include "GameManager.h"
 #include "LoadLayer.h"
+#include "MemberTable.h"
 #include "PictureLocation.h"
 #include "QVImageLayer.h"
 #include "StoreCoins.h"
@@ -29,6 +30,10 @@ constexpr const char* kSource = "jni/../../Classes/GameLayer";
 // Leaving stops the wiggles alone: the buttons also grow in by the layout's "Enter" timeline, and a
 // screen that leaves at once (a quick dialog, a near downloader) must not freeze them half grown.
 constexpr int kShakeTag = 4711;
+/// The hint and share buttons, which the layout's contract places as the first two items of the menu
+/// that is the fifth child's first child.
+constexpr ChildPath<3> kFixedFirstShakeNode{4, 0, 0};
+constexpr ChildPath<3> kFixedSecondShakeNode{4, 0, 1};
 
 /// The attention wiggle of a button, swinging 10 degrees.
 stage::Sequence* shake(float wait, stage::FiniteTimeAction* then = nullptr) {
@@ -42,12 +47,6 @@ stage::Sequence* shake(float wait, stage::FiniteTimeAction* then = nullptr) {
 
 GameLayer::GameLayer() {
     setBackKeyEnabled(true);
-}
-
-GameLayer* GameLayer::create() {
-    auto* layer = new GameLayer();
-    layer->autorelease();
-    return layer;
 }
 
 GameLayer* GameLayer::buildShared() {
@@ -68,17 +67,12 @@ GameLayer* GameLayer::buildShared() {
 // ---- layout binding -----------------------------------------------------------------------------
 
 bool GameLayer::bindMember(stage::Ref* target, const std::string& name, stage::Ref* value) {
-    if (target != this) return false;
-    if (name == "m_imageLayer") {
-        bindChecked(m_imageLayer, value, kSource, 27);
-    } else if (name == "mAnimationManager") {
-        bindChecked(mAnimationManager, value, kSource, 29);
-    } else if (name == "m_topBar") {
-        bindChecked(m_topBar, value, kSource, 30);
-    } else {
-        return false;
-    }
-    return true;
+    static constexpr BoundMember<GameLayer> kMembers[] = {
+        boundMember<&GameLayer::m_imageLayer>("m_imageLayer", 27),
+        boundMember<&GameLayer::mAnimationManager>("mAnimationManager", 29),
+        boundMember<&GameLayer::m_topBar>("m_topBar", 30),
+    };
+    return bindByTable<GameLayer>(*this, kMembers, target, name, value, kSource);
 }
 
 stage::MenuHandler GameLayer::resolveMenuSelector(stage::Ref* target, const std::string& name) {
@@ -133,13 +127,9 @@ void GameLayer::onEnterTransitionFinished() {
 }
 
 void GameLayer::findShakeNodes() {
-    // The hint and share buttons: the first two items of the menu that is the fifth child's first child.
-    if (childCount() < 5) return;
-    stage::Node* holder = children()[4];
-    if (holder->childCount() < 1) return;
-    stage::Node* menu = holder->children()[0];
-    if (menu->childCount() >= 1) firstShakeNode = menu->children()[0];
-    if (menu->childCount() >= 2) secondShakeNode = menu->children()[1];
+    // A place that finds no node leaves its field as it was.
+    if (stage::Node* node = childAtPath(this, kFixedFirstShakeNode)) firstShakeNode = node;
+    if (stage::Node* node = childAtPath(this, kFixedSecondShakeNode)) secondShakeNode = node;
 }
 
 void GameLayer::startShaking() {

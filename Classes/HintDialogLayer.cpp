@@ -25,10 +25,14 @@ void centre(stage::Node* node) {
     if (node) node->setAnchorPoint(kCentre);
 }
 
+/// A hint's name plate holds, at the places the layout's contract fixes, its mark and its name.
+constexpr ChildPath<1> kFixedPlateMark{0};
+constexpr ChildPath<1> kFixedPlateName{1};
+
 /// A hint's name plate: a mark hanging from its top-left corner, and the name above its middle.
 void prepareNamePlate(stage::Node& plate, const stage::Dictionary& table) {
-    if (stage::Node* mark = childAtPath(&plate, {0})) mark->setAnchorPoint({0, 1});
-    if (stage::Node* name = childAtPath(&plate, {1})) {
+    if (stage::Node* mark = childAtPath(&plate, kFixedPlateMark)) mark->setAnchorPoint({0, 1});
+    if (stage::Node* name = childAtPath(&plate, kFixedPlateName)) {
         name->setAnchorPoint({0.5f, -0.2f});
         localiseLabel(name, table);
     }
@@ -82,12 +86,6 @@ void preparePanel(stage::Node& panel, const stage::Dictionary& table) {
 
 HintDialogLayer::HintDialogLayer() {
     setBackKeyEnabled(true);
-}
-
-HintDialogLayer* HintDialogLayer::create() {
-    auto* dialog = new HintDialogLayer();
-    dialog->autorelease();
-    return dialog;
 }
 
 std::string HintDialogLayer::itemIdFromTag(int index) {

@@ -22,6 +22,11 @@ namespace {
 
 constexpr const char* kTag = "LoadLayer";
 constexpr int kFailedBatchCount = -100;
+/// The root's child at index 6 holds the downloader's labels; the layout's contract fixes the first two
+/// (the one at index 0 and the status text), the progress line follows them.
+constexpr ChildPath<2> kFixedFirstLabel{6, 0};
+constexpr ChildPath<2> kFixedStatusLabel{6, 1};
+constexpr ChildPath<2> kProgressLabel{6, 2};
 
 LoadLayer* g_openDownloader = nullptr; // not owned: the layer clears it when it closes or goes
 
@@ -62,12 +67,6 @@ LoadLayer::~LoadLayer() {
     if (g_openDownloader == this) g_openDownloader = nullptr;
 }
 
-LoadLayer* LoadLayer::create() {
-    auto* layer = new LoadLayer();
-    layer->autorelease();
-    return layer;
-}
-
 LoadLayer* LoadLayer::openDownloader() {
     return g_openDownloader && g_openDownloader->parent() ? g_openDownloader : nullptr;
 }
@@ -96,7 +95,7 @@ void LoadLayer::showOverRunningScene() {
     if (read.animationManager) read.animationManager->runTimeline("Loop");
     auto* downloader = dialogAtRoot<LoadLayer>(read, kLayoutFile);
     if (!downloader) return;
-    centreAnchor(childAtPath(downloader, {6, 0}));
+    centreAnchor(childAtPath(downloader, kFixedFirstLabel));
     const stage::Label* status = downloader->statusLabel();
     downloader->showStatus(status ? status->string() : std::string()); // the layout's text is the key
 
@@ -116,7 +115,7 @@ int LoadLayer::levelsThisOpening() const {
 }
 
 void LoadLayer::showProgress() {
-    auto* progress = dynamic_cast<stage::Label*>(childAtPath(this, {6, 2}));
+    auto* progress = dynamic_cast<stage::Label*>(childAtPath(this, kProgressLabel));
     const std::optional<std::string> text = loadLocalTable().text(kProgressKey);
     if (!progress || !text) return;
     progress->setString(
@@ -126,11 +125,11 @@ void LoadLayer::showProgress() {
 }
 
 stage::Label* LoadLayer::statusLabel() {
-    return dynamic_cast<stage::Label*>(childAtPath(this, {6, 1}));
+    return dynamic_cast<stage::Label*>(childAtPath(this, kFixedStatusLabel));
 }
 
 void LoadLayer::showStatus(const std::string& key) {
-    centreAnchor(childAtPath(this, {6, 1}));
+    centreAnchor(childAtPath(this, kFixedStatusLabel));
     stage::Label* status = statusLabel();
     if (!status) return;
     if (std::optional<std::string> text = loadLocalTable().text(key)) status->setString(*text);

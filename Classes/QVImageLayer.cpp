@@ -1,8 +1,8 @@
 #include "QVImageLayer.h"
 
 #include "AttentionWiggle.h"
-#include "BindingAssert.h"
 #include "GameManager.h"
+#include "MemberTable.h"
 #include "PictureLocation.h"
 #include "Sticker.h"
 #include "TopBar.h"
@@ -49,19 +49,13 @@ int pictureNameIndex(int tag) {
 
 /// The move that brings a container's centre onto the board's centre; `w` is the grid's pitch.
 stage::Vec2 zoomOffset(int tag, float w) {
-    const float half = w / 2;
-    switch (tag) {
-    case 1000:
-        return {half, -half};
-    case 1001:
-        return {-half, -half};
-    case 1002:
-        return {-half, half};
-    case 1003:
-        return {half, half};
-    default:
-        return {};
-    }
+    // Per container from 1000 on, the way to the board's centre in half pitches.
+    constexpr std::array<stage::Vec2, kPicturesPerLevel> kTowardsCentre = {
+        {{1, -1}, {-1, -1}, {-1, 1}, {1, 1}}};
+    const int offset = tag - GameManager::kFirstPictureTag;
+    if (offset < 0 || offset >= static_cast<int>(kPicturesPerLevel)) return {};
+    const stage::Vec2 way = kTowardsCentre[static_cast<std::size_t>(offset)];
+    return {way.x * w / 2, way.y * w / 2};
 }
 
 /// Whether `point` (world) lies in the box of the container's content size centred on its position.
@@ -122,22 +116,12 @@ QVImageLayer::QVImageLayer() {
     setBackKeyEnabled(true);
 }
 
-QVImageLayer* QVImageLayer::create() {
-    auto* layer = new QVImageLayer();
-    layer->autorelease();
-    return layer;
-}
-
 bool QVImageLayer::bindMember(stage::Ref* target, const std::string& name, stage::Ref* value) {
-    if (target != this) return false;
-    if (name == "m_imageNodesTag") {
-        bindChecked(m_imageNodesTag, value, kSource, 20);
-    } else if (name == "m_imageContainersTag") {
-        bindChecked(m_imageContainersTag, value, kSource, 21);
-    } else {
-        return false;
-    }
-    return true;
+    static constexpr BoundMember<QVImageLayer> kMembers[] = {
+        boundMember<&QVImageLayer::m_imageNodesTag>("m_imageNodesTag", 20),
+        boundMember<&QVImageLayer::m_imageContainersTag>("m_imageContainersTag", 21),
+    };
+    return bindByTable<QVImageLayer>(*this, kMembers, target, name, value, kSource);
 }
 
 // ---- loading the pictures -----------------------------------------------------------------------

@@ -16,6 +16,12 @@ constexpr int kBonusCoins = 100;
 constexpr float kTextSize = 20;
 constexpr stage::Size kFirstLabelBox{220, 50};
 constexpr stage::Size kMainButtonSize{180, 60};
+/// The places the layout's contract fixes: the root's second child holds, at its second place, the
+/// group of the two labels and the coin; the root's third child is the main button.
+constexpr ChildPath<3> kFixedFirstLabel{1, 1, 0};
+constexpr ChildPath<3> kFixedSecondLabel{1, 1, 1};
+constexpr ChildPath<3> kFixedCoinNode{1, 1, 2};
+constexpr ChildPath<1> kFixedMainButton{2};
 
 void moveRight(stage::Node& node, float points) {
     node.setPosition(node.position() + stage::Vec2(points, 0));
@@ -39,12 +45,6 @@ RateUsLayer::RateUsLayer() {
     setBackKeyEnabled(true);
 }
 
-RateUsLayer* RateUsLayer::create() {
-    auto* dialog = new RateUsLayer();
-    dialog->autorelease();
-    return dialog;
-}
-
 void RateUsLayer::showOn(GameLayer& gameLayer) {
     ++GameManager::touchState;
     const stage::LayoutRead read = readDialogLayout(kLayoutFile, "DialogLayer", RateUsLayerLoader::loader());
@@ -62,19 +62,19 @@ void RateUsLayer::showOn(GameLayer& gameLayer) {
 // ---- the layout's pieces ------------------------------------------------------------------------
 
 stage::Label* RateUsLayer::firstLabel() {
-    return dynamic_cast<stage::Label*>(childAtPath(this, {1, 1, 0}));
+    return dynamic_cast<stage::Label*>(childAtPath(this, kFixedFirstLabel));
 }
 
 stage::Label* RateUsLayer::secondLabel() {
-    return dynamic_cast<stage::Label*>(childAtPath(this, {1, 1, 1}));
+    return dynamic_cast<stage::Label*>(childAtPath(this, kFixedSecondLabel));
 }
 
 stage::Node* RateUsLayer::coinNode() {
-    return childAtPath(this, {1, 1, 2});
+    return childAtPath(this, kFixedCoinNode);
 }
 
 stage::ControlButton* RateUsLayer::mainButton() {
-    return dynamic_cast<stage::ControlButton*>(childAtPath(this, {2}));
+    return dynamic_cast<stage::ControlButton*>(childAtPath(this, kFixedMainButton));
 }
 
 // ---- the two forms ------------------------------------------------------------------------------

@@ -1,8 +1,6 @@
 #include "SaveFile.h"
 
 #include <charconv>
-#include <cstdint>
-#include <limits>
 #include <optional>
 
 namespace {
@@ -19,19 +17,13 @@ std::optional<int> readNumber(std::string_view& text) {
     std::size_t i = 0;
     while (i < text.size() && isBlank(text[i]))
         ++i;
-    const bool negative = i < text.size() && text[i] == '-';
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-    if (i == text.size() || !isDigit(text[i])) return std::nullopt;
-    std::int64_t value = 0;
-    for (; i < text.size() && isDigit(text[i]); ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > std::int64_t{std::numeric_limits<int>::max()} + 1) return std::nullopt;
-    }
-    if (negative) value = -value;
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-        return std::nullopt;
-    text.remove_prefix(i);
-    return static_cast<int>(value);
+    // from_chars takes a minus sign but not a plus; a sign must be followed by a digit.
+    if (i < text.size() && text[i] == '+' && i + 1 < text.size() && isDigit(text[i + 1])) ++i;
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data() + i, text.data() + text.size(), value);
+    if (error != std::errc()) return std::nullopt;
+    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+    return value;
 }
 
 } // namespace

@@ -29,6 +29,9 @@ constexpr std::array<const char*, 14> kSoundEffects = {
     "sounds/star2.mp3", "sounds/star3.mp3", "sounds/star4.mp3", "sounds/sticker.mp3",
 };
 
+/// The menu's play button, at the place the menu layout's contract fixes.
+constexpr ChildPath<3> kFixedPlayButton{3, 0, 1};
+
 } // namespace
 
 std::string SplashOptions::defaultContentUrl() {
@@ -38,12 +41,6 @@ std::string SplashOptions::defaultContentUrl() {
 SplashLayer::SplashLayer(SplashOptions options) : options_(std::move(options)) {}
 
 SplashLayer::~SplashLayer() = default;
-
-SplashLayer* SplashLayer::create(SplashOptions options) {
-    auto* layer = new SplashLayer(std::move(options));
-    layer->autorelease();
-    return layer;
-}
 
 void SplashLayer::onEnterTransitionFinished() {
     Layer::onEnterTransitionFinished();
@@ -97,7 +94,7 @@ void SplashLayer::loadMainMenu() {
 }
 
 void SplashLayer::localisePlayButton() const {
-    auto* button = dynamic_cast<stage::ControlButton*>(childAtPath(mainMenuLayer_.get(), {3, 0, 1}));
+    auto* button = dynamic_cast<stage::ControlButton*>(childAtPath(mainMenuLayer_.get(), kFixedPlayButton));
     if (!button) return;
     localiseNormalTitle(*button, loadLocalTable());
     if (stage::Label* label = button->titleLabel()) label->setAnchorPoint({0.49f, 0.51f});

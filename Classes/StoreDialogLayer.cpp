@@ -22,6 +22,14 @@ using stage::ItemNotFoundError;
 using stage::StoreService;
 
 constexpr int kFirstPackTag = 1000;
+/// The panel the layout's contract fixes as the root's second child.
+constexpr ChildPath<1> kFixedPanel{1};
+/// A pack node's children: its background first, and its buy button, name and description from here on
+/// in pack 0, one place later in the others.
+constexpr std::size_t kPackBackground = 0;
+constexpr std::size_t kPackButton = 2;
+constexpr std::size_t kPackName = 3;
+constexpr std::size_t kPackDescription = 4;
 constexpr std::size_t kFirstPackPosition = 3;
 constexpr std::size_t kLastPackPosition = 7;
 constexpr std::size_t kOfferWallButtonPosition = 8;
@@ -59,10 +67,10 @@ void setAnchor(stage::Node* node, stage::Vec2 anchor) {
 void fillPack(stage::Node& pack, const std::string& itemId, bool firstPack, const stage::Dictionary& table) {
     // Pack 0's node has one child fewer ahead of its buy button than the others.
     const std::size_t shift = firstPack ? 0 : 1;
-    stage::Node* button = childAtPath(&pack, {2 + shift});
-    stage::Node* name = childAtPath(&pack, {3 + shift});
-    stage::Node* description = childAtPath(&pack, {4 + shift});
-    setAnchor(childAtPath(&pack, {0}), kCentre);
+    stage::Node* button = childAtPath(&pack, {kPackButton + shift});
+    stage::Node* name = childAtPath(&pack, {kPackName + shift});
+    stage::Node* description = childAtPath(&pack, {kPackDescription + shift});
+    setAnchor(childAtPath(&pack, {kPackBackground}), kCentre);
     setAnchor(name, {0, 0.15f});
     setAnchor(description, {0, 1});
 
@@ -89,12 +97,6 @@ StoreDialogLayer::StoreDialogLayer() {
     setBackKeyEnabled(true);
 }
 
-StoreDialogLayer* StoreDialogLayer::create() {
-    auto* dialog = new StoreDialogLayer();
-    dialog->autorelease();
-    return dialog;
-}
-
 void StoreDialogLayer::open(PackTable packTable) {
     playClickSound();
     const stage::LayoutRead read =
@@ -111,7 +113,7 @@ void StoreDialogLayer::open(PackTable packTable) {
 }
 
 void StoreDialogLayer::fillPanel(PackTable packTable, const stage::Dictionary& table) {
-    stage::Node* panel = childAtPath(this, {1});
+    stage::Node* panel = childAtPath(this, kFixedPanel);
     if (!panel) return;
     const std::vector<stage::Node*>& items = panel->children();
     for (std::size_t position = 0; position < items.size(); ++position) {

@@ -1,7 +1,5 @@
 #include "UpperCase.h"
 
-#include "ByteWord.h"
-
 #include <cstring>
 
 namespace {
@@ -12,21 +10,6 @@ constexpr unsigned char kCaseOffset = 0x20;
 
 unsigned char& byteAt(char* s, std::size_t i) {
     return reinterpret_cast<unsigned char*>(s)[i];
-}
-
-/// Upper-cases `text` eight bytes at a time up to the first eight that hold a 0xC3 lead (its trail has a
-/// rule of its own); returns how many bytes it did. Every byte above 'Z' is lowered by 0x20.
-std::size_t upperCaseLatinChunks(char* text, std::size_t length) {
-    using namespace byte_word;
-    std::size_t i = 0;
-    for (; i + kBytes <= length; i += kBytes) {
-        const Chunk word = load(text + i);
-        if (bytesEqual(word, kLatinSupplementLead) != 0) break;
-        // Bit 7 of each byte above 'Z': from 0x5B the low seven bits carry into it, from 0x80 it is set.
-        const Chunk aboveZ = (((word & ~kHighBits) + repeated(0x80 - ('Z' + 1))) | word) & kHighBits;
-        store(text + i, word - (aboveZ >> 2));
-    }
-    return i;
 }
 
 } // namespace
@@ -46,7 +29,7 @@ void toUpperCase(char* s, std::size_t length) {
 }
 
 void toUpperCaseC(char* s, std::size_t length) {
-    for (std::size_t i = upperCaseLatinChunks(s, length); i < length; ++i) {
+    for (std::size_t i = 0; i < length; ++i) {
         unsigned char& byte = byteAt(s, i);
         if (byte == kLatinSupplementLead) {
             if (i + 1 < length && byteAt(s, i + 1) >= 0xA0) byteAt(s, i + 1) -= kCaseOffset;

@@ -1,6 +1,5 @@
 #include "WordsFile.h"
 
-#include "ByteWord.h"
 #include "UpperCase.h"
 
 #include "stage/core/Log.h"
@@ -25,51 +24,20 @@ enum Field { Word, Letters, FirstPicture, FieldCount = FirstPicture + kPicturesP
 /// earlier line's values for the rest.
 using Fields = std::array<std::string_view, FieldCount>;
 
-constexpr std::array<bool, 256> kBlanks = [] {
-    std::array<bool, 256> blanks{};
-    for (const unsigned char c : {' ', '\t', '\n', '\v', '\f', '\r'})
-        blanks[c] = true;
-    return blanks;
-}();
-
 bool isBlank(char c) {
-    return kBlanks[static_cast<unsigned char>(c)];
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-/// The first position at or after `from` that `wanted` accepts, or the line's size. `mayBe` marks, eight
-/// bytes at a time, the bytes that could be wanted (the lowest mark exact, as the byte-word tests give):
-/// runs of plain letters, most of the reading's time, are passed over unread.
-template <typename MayBe, typename Wanted>
-std::size_t findInLine(std::string_view line, std::size_t from, MayBe mayBe, Wanted wanted) {
-    using namespace byte_word;
-    std::size_t i = from;
-    while (i + kBytes <= line.size()) {
-        const Chunk marks = mayBe(load(line.data() + i));
-        if (marks == 0) {
-            i += kBytes;
-            continue;
-        }
-        i += lowestMarked(marks);
-        if (wanted(i)) return i;
-        ++i;
-    }
-    while (i < line.size() && !wanted(i))
+/// The first blank at or after `i`, or the line's size.
+std::size_t fieldEnd(std::string_view line, std::size_t i) {
+    while (i < line.size() && !isBlank(line[i]))
         ++i;
     return i;
 }
 
-/// The first blank at or after `i`; every blank is a byte at or below ' '.
-std::size_t fieldEnd(std::string_view line, std::size_t i) {
-    return findInLine(
-        line, i, [](byte_word::Chunk bytes) { return byte_word::bytesBelow(bytes, ' ' + 1); },
-        [line](std::size_t at) { return isBlank(line[at]); });
-}
-
 /// Whether ".gif" stands anywhere in the line: such rows are left out.
 bool mentionsGif(std::string_view line) {
-    return findInLine(
-               line, 0, [](byte_word::Chunk bytes) { return byte_word::bytesEqual(bytes, '.'); },
-               [line](std::size_t at) { return line.substr(at, kGif.size()) == kGif; }) < line.size();
+    return line.find(kGif) != std::string_view::npos;
 }
 
 /// Splits a line into white-space separated fields, as many as there are up to six. Returns false, and

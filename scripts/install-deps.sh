@@ -11,8 +11,9 @@ packages=(
     googletest libgtest-dev libbenchmark-dev
     zlib1g-dev  # the tests build their own compressed pictures
     nginx-light  # the content set-up's end-to-end test
-    fonts-dejavu-core python3 xvfb xauth
+    fonts-dejavu-core python3 xvfb xauth locales  # locales: the layout test makes a Russian locale
     imagemagick librsvg2-bin sox libsox-fmt-mp3  # the art generator in tools/art
+    emscripten dpkg-dev chromium  # the browser version, its libraries from source packages, its tests
     "$@"
 )
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the C libraries the browser version links (SDL2, SDL2_image, FreeType, SDL2_ttf, SDL2_mixer,
-# pugixml, pixman) as static WebAssembly libraries with Debian's emscripten, from Debian's own source
+# Builds the libraries the browser version links (SDL2, SDL2_image, FreeType, SDL2_ttf, SDL2_mixer,
+# pugixml, pixman, and the header-only nlohmann-json) as static WebAssembly libraries with Debian's emscripten, from Debian's own source
 # packages, and prints the folder they are installed in.
 #
 # emscripten's ports would download these from the internet, and its sysroot's SDL2 files only lead to
@@ -24,6 +24,7 @@ sources=(
     "libsdl2-mixer libsdl2-mixer-dev"
     "pugixml libpugixml-dev"
     "pixman libpixman-1-dev"
+    "nlohmann-json3 nlohmann-json3-dev"
 )
 
 log() { echo "wasm libraries: $*" >&2; }
@@ -144,6 +145,8 @@ cmake_library libsdl2-mixer "$sdl" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHA
     -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF \
     -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF
 cmake_library pugixml -DPUGIXML_BUILD_TESTS=OFF -DCMAKE_CXX_FLAGS="-O2 -fexceptions"
+# Header-only, but from the prefix: the browser build must not see the machine's own include folder.
+cmake_library nlohmann-json3 -DJSON_BuildTests=OFF -DJSON_Install=ON
 
 log "building pixman"
 (

@@ -27,7 +27,8 @@ const Export kExports[] = {
 };
 
 void expectExports(const char* path, bool Export::*column) {
-    void* library = dlopen(path, RTLD_NOW | RTLD_LOCAL);
+    // Kept loaded, as every host keeps the game: an unloaded library's heap would read as leaked.
+    void* library = dlopen(path, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     ASSERT_NE(library, nullptr) << dlerror();
     for (const Export& e : kExports)
         EXPECT_EQ(dlsym(library, e.symbol) != nullptr, e.*column) << path << ": " << e.symbol;

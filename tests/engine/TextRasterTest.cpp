@@ -129,3 +129,20 @@ TEST(TextRaster, EmptyTextOrMissingFontGivesNoPicture) {
 }
 
 } // namespace
+
+// A text is as wide at one density as at twice it, so a box breaks it into the same lines on every
+// phone: a letter's advance is not rounded up to a whole pixel at the small size.
+TEST(TextRaster, ALineIsAsWideAtOneDensityAsAtTwice) {
+    for (const char* text : {"Takes the letters that are not in the word out of the pool.",
+                             "Уберёт из набора буквы, которых нет в слове.",
+                             "Entfernt die Buchstaben, die nicht im Wort vorkommen."}) {
+        for (int pixelSize : {10, 13}) {
+            const Picture single = rasterise(text, {testing_support::labelFontPath(), pixelSize});
+            const Picture twice = rasterise(text, {testing_support::labelFontPath(), 2 * pixelSize});
+            ASSERT_TRUE(single && twice);
+            const InkBox small = inkOf(single.get()), large = inkOf(twice.get());
+            const double ratio = double(large.right - large.left + 1) / (small.right - small.left + 1);
+            EXPECT_NEAR(ratio, 2.0, 0.04) << text << " at " << pixelSize << " px";
+        }
+    }
+}

@@ -1,5 +1,6 @@
 #include "stage/io/FileUtils.h"
 
+#include "FileDurability.h"
 #include "stage/core/Log.h"
 #include "stage/io/Settings.h"
 
@@ -127,12 +128,7 @@ bool FileUtils::writeFileAtomically(const std::string& path, std::string_view by
         ::unlink(temporary.c_str());
         return false;
     }
-    // The rename is durable only once the folder entry is on disk too.
-    const std::string folder = std::filesystem::path(path).parent_path().string();
-    if (const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY); dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    keepRenameDurable(path);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "layout/LayoutDocument.h"
 
 #include "core/TimeTolerance.h"
+#include "layout/JsonText.h"
 
 #include <algorithm>
 
@@ -238,7 +239,7 @@ std::vector<TimelineEntry> parseTimelines(const json& value) {
 
 json parseJson(std::string_view text) {
     try {
-        return json::parse(text);
+        return parseJsonText(text);
     } catch (const json::parse_error& error) {
         std::string message = error.what();
         const auto prefixEnd = message.find("] ");

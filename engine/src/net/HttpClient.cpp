@@ -6,8 +6,6 @@
 #include "stage/io/Settings.h"
 
 #include <cassert>
-#include <curl/curl.h>
-#include <mutex>
 #include <unordered_map>
 
 namespace stage {
@@ -39,10 +37,8 @@ HttpClient& HttpClient::shared() {
     return client;
 }
 
-HttpClient::HttpClient(HttpClientOptions options) : options_(options), pending_(std::make_shared<Pending>()) {
-    static std::once_flag curlReady;
-    std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+HttpClient::HttpClient(HttpClientOptions options)
+    : options_(options), pending_(std::make_shared<Pending>()) {}
 
 HttpClient::~HttpClient() {
     shutdown();

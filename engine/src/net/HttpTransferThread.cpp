@@ -3,8 +3,12 @@
 #include "stage/core/AddressText.h"
 #include "stage/core/Log.h"
 
+#include <curl/curl.h>
+#include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace stage {
 
@@ -35,12 +39,37 @@ std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* en
 }
 } // namespace
 
-HttpTransferThread::HttpTransferThread(const HttpClientOptions& options, Finished finished)
-    : options_(options), finished_(std::move(finished)), multi_(curl_multi_init()) {
-    thread_ = std::thread([this] { run(); });
+struct HttpTransferThread::Transport {
+    Transport(const HttpClientOptions& options, Finished finished)
+        : options_(options), finished_(std::move(finished)), multi_(curl_multi_init()) {
+        thread_ = std::thread([this] { run(); });
+    }
+    ~Transport();
+    void add(HttpTransfer transfer);
+    void run();
+
+    HttpClientOptions options_;
+    Finished finished_;
+    CURLM* multi_ = nullptr;
+    std::mutex mutex_;
+    std::deque<HttpTransfer> queued_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+HttpTransferThread::HttpTransferThread(const HttpClientOptions& options, Finished finished) {
+    static std::once_flag curlReady;
+    std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    transport_ = std::make_unique<Transport>(options, std::move(finished));
 }
 
-HttpTransferThread::~HttpTransferThread() {
+HttpTransferThread::~HttpTransferThread() = default;
+
+void HttpTransferThread::add(HttpTransfer transfer) {
+    transport_->add(std::move(transfer));
+}
+
+HttpTransferThread::Transport::~Transport() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -50,7 +79,7 @@ HttpTransferThread::~HttpTransferThread() {
     curl_multi_cleanup(multi_);
 }
 
-void HttpTransferThread::add(HttpTransfer transfer) {
+void HttpTransferThread::Transport::add(HttpTransfer transfer) {
     {
         std::lock_guard lock(mutex_);
         queued_.push_back(std::move(transfer));
@@ -58,7 +87,7 @@ void HttpTransferThread::add(HttpTransfer transfer) {
     curl_multi_wakeup(multi_);
 }
 
-void HttpTransferThread::run() {
+void HttpTransferThread::Transport::run() {
     std::map<CURL*, std::unique_ptr<Active>> active;
 
     const auto report = [this](Active& done, CURLcode result, long status) {

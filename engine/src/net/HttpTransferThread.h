@@ -1,19 +1,18 @@
 #pragma once
-// The thread that runs the HTTP client's transfers on libcurl's multi interface. It knows nothing of
-// targets or completions: it reports each finished transfer, on its own thread, to `Finished`, which
-// gets the transfer back with its answer.
-// Destroying it cancels the transfers in flight (they are not reported) and joins the thread.
+// What runs the HTTP client's transfers: on the desktop a thread on libcurl's multi interface, in the
+// browser its fetch. It knows nothing of targets or completions: it reports each finished transfer (on
+// its own thread on the desktop, on the main thread in the browser) to `Finished`, which gets the
+// transfer back with its answer.
+// Destroying it cancels the transfers in flight (they are not reported) and, on the desktop, joins the
+// thread.
 
 #include "stage/net/HttpClient.h"
 
 #include <cstdint>
-#include <curl/curl.h>
-#include <deque>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
 namespace stage {
 
@@ -37,18 +36,12 @@ class HttpTransferThread {
     /// Queues a transfer; any thread.
     void add(HttpTransfer transfer);
 
+    /// The platform's own: libcurl's thread, or the browser's fetch (whose answers find it by address).
+    struct Transport;
     struct Active; // a transfer in flight, with its body so far
 
   private:
-    void run();
-
-    HttpClientOptions options_;
-    Finished finished_;
-    CURLM* multi_ = nullptr;
-    std::mutex mutex_;
-    std::deque<HttpTransfer> queued_;
-    bool stopping_ = false;
-    std::thread thread_;
+    std::unique_ptr<Transport> transport_;
 };
 
 } // namespace stage

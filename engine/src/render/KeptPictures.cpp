@@ -5,7 +5,7 @@
 #include "render/SourcePictures.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -20,6 +20,14 @@ constexpr long kGenerationFrames = 240;
 // A generation of more sightings than this gives way to the next early.
 constexpr std::size_t kMostSightings = 4096;
 
+// The bits of a four-byte value (std::bit_cast is missing from the browser build's library).
+template <class Value> std::uint32_t bitsOf(const Value& value) {
+    static_assert(sizeof(Value) == sizeof(std::uint32_t));
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 void mix(std::size_t& hash, std::size_t value) {
     hash ^= value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2);
 }
@@ -28,12 +36,12 @@ void mix(std::size_t& hash, std::size_t value) {
 
 std::size_t KeptKeyHash::operator()(const KeptKey& key) const {
     std::size_t hash = std::hash<std::uint64_t>()(key.textureId);
-    mix(hash, std::bit_cast<std::uint32_t>(key.tint));
+    mix(hash, bitsOf(key.tint));
     for (int edge : key.box)
         mix(hash, static_cast<std::size_t>(edge));
     for (const PixelPoint& corner : key.corners) {
-        mix(hash, std::bit_cast<std::uint32_t>(corner.x));
-        mix(hash, std::bit_cast<std::uint32_t>(corner.y));
+        mix(hash, bitsOf(corner.x));
+        mix(hash, bitsOf(corner.y));
     }
     return hash;
 }

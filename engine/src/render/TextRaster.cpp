@@ -31,6 +31,9 @@ TTF_Font* openFont(const std::string& file, int pixelSize) {
         STAGE_LOG_ERROR(kTag, "cannot open font %s at %d px: %s", file.c_str(), pixelSize, TTF_GetError());
         return nullptr;
     }
+    // Letters placed at fractions of a pixel: a line is as wide at 1x as at 2x, so a text breaks into
+    // the same lines on every screen density instead of growing by a rounded pixel per letter.
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT_SUBPIXEL);
     fonts.emplace(key, font);
     return font;
 }

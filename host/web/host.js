@@ -1,0 +1,125 @@
+// The page's part of the host: it picks the frame size from the window, shows each frame the game
+// draws on the canvas, turns pointer events into touches in frame pixels, and passes on the back key
+// (Escape or the browser's back navigation) and the page being hidden or shown.
+"use strict";
+var Module = window.Module || {};
+window.Module = Module;
+
+Module.lexiviewHost = (() => {
+    // A frame's long side in device pixels, at most: a phone's screen, not three times one.
+    const mostLongSide = 2560;
+    const canvas = document.getElementById("frame");
+    let frameWidth = 0;
+    let frameHeight = 0;
+    let context2d = null;
+    let started = false;
+
+    function chooseFrameSize() {
+        const cssWidth = Math.max(1, window.innerWidth);
+        const cssHeight = Math.max(1, window.innerHeight);
+        const ratio = Math.min(window.devicePixelRatio || 1, mostLongSide / Math.max(cssWidth, cssHeight));
+        frameWidth = Math.max(1, Math.round(cssWidth * Math.max(ratio, 1 / 4)));
+        frameHeight = Math.max(1, Math.round(cssHeight * Math.max(ratio, 1 / 4)));
+        canvas.width = frameWidth;
+        canvas.height = frameHeight;
+        placeCanvas();
+    }
+
+    // The frame keeps the shape it started with; a resized window shows it whole, centred.
+    function placeCanvas() {
+        const scale = Math.min(window.innerWidth / frameWidth, window.innerHeight / frameHeight);
+        const width = frameWidth * scale;
+        const height = frameHeight * scale;
+        canvas.style.width = width + "px";
+        canvas.style.height = height + "px";
+        canvas.style.left = (window.innerWidth - width) / 2 + "px";
+        canvas.style.top = (window.innerHeight - height) / 2 + "px";
+    }
+
+    function present(rgba, width, height) {
+        if (!context2d) context2d = canvas.getContext("2d");
+        context2d.putImageData(new ImageData(rgba, width, height), 0, 0);
+        Module.lexiviewHost.framesShown += 1;
+    }
+
+    function toFrame(event) {
+        const box = canvas.getBoundingClientRect();
+        return [(event.clientX - box.left) * (frameWidth / box.width),
+                (event.clientY - box.top) * (frameHeight / box.height)];
+    }
+
+    // One finger: the first pointer down is the touch until it goes up; others are ignored.
+    let activePointer = null;
+    function listenForTouches() {
+        canvas.addEventListener("pointerdown", (event) => {
+            if (activePointer !== null || !started) return;
+            activePointer = event.pointerId;
+            canvas.setPointerCapture(event.pointerId);
+            Module.lexiviewSound && Module.lexiviewSound.unlock();
+            Module._lexiview_touch_began(0, ...toFrame(event));
+            event.preventDefault();
+        });
+        canvas.addEventListener("pointermove", (event) => {
+            if (event.pointerId === activePointer) Module._lexiview_touch_moved(0, ...toFrame(event));
+        });
+        const end = (event) => {
+            if (event.pointerId !== activePointer) return;
+            activePointer = null;
+            Module._lexiview_touch_ended(0, ...toFrame(event));
+        };
+        canvas.addEventListener("pointerup", end);
+        canvas.addEventListener("pointercancel", end);
+    }
+
+    function listenForBackAndVisibility() {
+        window.addEventListener("keydown", (event) => {
+            if (event.key === "Escape" && started) {
+                Module._lexiview_back_key();
+                event.preventDefault();
+            }
+        });
+        // One history entry of our own: the browser's back takes it and we put it back.
+        history.pushState({ lexiview: true }, "");
+        window.addEventListener("popstate", () => {
+            if (started) Module._lexiview_back_key();
+            history.pushState({ lexiview: true }, "");
+        });
+        document.addEventListener("visibilitychange", () => {
+            if (!started) return;
+            if (document.hidden) Module._lexiview_pause();
+            else Module._lexiview_resume();
+        });
+        window.addEventListener("resize", placeCanvas);
+    }
+
+    return {
+        framesShown: 0,
+        frameWidth: () => frameWidth,
+        frameHeight: () => frameHeight,
+        present,
+        chooseFrameSize,
+        listen() {
+            listenForTouches();
+            listenForBackAndVisibility();
+        },
+        markStarted() { started = true; },
+    };
+})();
+
+Module.canvas = document.getElementById("frame");
+Module.preRun = (Module.preRun || []).concat([() => {
+    const host = Module.lexiviewHost;
+    host.chooseFrameSize();
+    host.listen();
+    Module.ENV.LEXIVIEW_DATA_DIR = Module.lexiviewStorage.folder;
+    // The content is served from the page's own origin.
+    Module.ENV.LEXIVIEW_CONTENT_URL = location.origin;
+    // The device's region, as a phone's host tells it: "en-GB" gives "GB".
+    const region = (navigator.language || "").split("-")[1];
+    if (region) Module.ENV.LEXIVIEW_REGION = region.toUpperCase();
+    Module.addRunDependency("lexiview-storage");
+    Module.lexiviewStorage.load(Module.FS).finally(() => Module.removeRunDependency("lexiview-storage"));
+}]);
+Module.onRuntimeInitialized = () => Module.lexiviewHost.markStarted();
+Module.print = (text) => console.log(text);
+Module.printErr = (text) => console.warn(text);

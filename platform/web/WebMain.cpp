@@ -1,0 +1,98 @@
+// The browser's entry points. The page (host/web) starts the program once its lasting storage is
+// loaded; `main` makes the game at the page's frame size and hands the frame loop to the browser, which
+// runs it once per requestAnimationFrame. The page calls the exported functions for touches, the back
+// key and the page being hidden or shown again. Each forwards to RendererEntry, as the desktop's JNI
+// entry points do; no exception crosses back into the page.
+
+#include "GameSettingsNaming.h"
+#include "Guarded.h"
+#include "RendererEntry.h"
+
+#include <emscripten.h>
+
+#include <cstdint>
+#include <vector>
+
+using platform::guarded;
+using platform::guardedVoid;
+
+namespace {
+
+int g_width = 0;
+int g_height = 0;
+// The frame as the game last copied it (ARGB words), and the same in the canvas's byte order. The copy
+// brings only the changed rectangles up to date, so the ARGB frame is kept as it is and turned anew.
+std::vector<std::uint32_t> g_pixels;
+std::vector<std::uint32_t> g_canvasPixels;
+
+// clang-format off
+EM_JS(int, web_frame_width, (), { return Module.lexiviewHost.frameWidth(); });
+EM_JS(int, web_frame_height, (), { return Module.lexiviewHost.frameHeight(); });
+EM_JS(int, web_storage_busy, (), { return Module.lexiviewStorage.busy() ? 1 : 0; });
+EM_JS(void, web_present, (const void* rgba, int width, int height), {
+    Module.lexiviewHost.present(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
+});
+// clang-format on
+
+// ARGB words to the RGBA bytes a canvas takes.
+void toCanvasOrder(const std::vector<std::uint32_t>& frame, std::vector<std::uint32_t>& canvas) {
+    for (std::size_t at = 0; at < frame.size(); ++at) {
+        const std::uint32_t pixel = frame[at];
+        const std::uint32_t red = (pixel >> 16) & 0xFF;
+        const std::uint32_t blue = pixel & 0xFF;
+        canvas[at] = (pixel & 0xFF00FF00u) | red | (blue << 16);
+    }
+}
+
+void present() {
+    if (!RendererEntry::copyFrame(g_pixels.data(), g_width, g_height)) return;
+    toCanvasOrder(g_pixels, g_canvasPixels);
+    web_present(g_canvasPixels.data(), g_width, g_height);
+}
+
+void frame() {
+    // A save still on its way to the page's storage holds the game until it has landed.
+    if (web_storage_busy()) return;
+    if (guarded("frame", [] { return RendererEntry::frame(); })) present();
+}
+
+} // namespace
+
+int main() {
+    nameGameSettings();
+    g_width = web_frame_width();
+    g_height = web_frame_height();
+    g_pixels.assign(static_cast<std::size_t>(g_width) * g_height, 0);
+    g_canvasPixels.assign(g_pixels.size(), 0);
+    guardedVoid("start", [] { RendererEntry::surfaceReady(g_width, g_height); });
+    emscripten_set_main_loop(frame, 0, false);
+    return 0;
+}
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void lexiview_touch_began(int id, float x, float y) {
+    guardedVoid("touchBegan", [&] { RendererEntry::touchBegan(id, x, y); });
+}
+
+EMSCRIPTEN_KEEPALIVE void lexiview_touch_moved(int id, float x, float y) {
+    guardedVoid("touchMoved", [&] { RendererEntry::touchMoved(id, x, y); });
+}
+
+EMSCRIPTEN_KEEPALIVE void lexiview_touch_ended(int id, float x, float y) {
+    guardedVoid("touchEnded", [&] { RendererEntry::touchEnded(id, x, y); });
+}
+
+EMSCRIPTEN_KEEPALIVE void lexiview_back_key() {
+    guardedVoid("backKey", [] { RendererEntry::backKey(); });
+}
+
+EMSCRIPTEN_KEEPALIVE void lexiview_pause() {
+    guardedVoid("pause", [] { RendererEntry::pause(); });
+}
+
+EMSCRIPTEN_KEEPALIVE void lexiview_resume() {
+    guardedVoid("resume", [] { RendererEntry::resume(); });
+}
+
+} // extern "C"

@@ -1,0 +1,86 @@
+// Debian's chromium, headless, driven by puppeteer-core: a fresh profile for each browser, WebGL through
+// its software GL, and none of the browser's own network traffic.
+
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import puppeteer from "puppeteer-core";
+
+import { parseScene } from "./scene.mjs";
+
+export const baseUrl = process.env.LEXIVIEW_WEB_URL;
+if (!baseUrl) throw new Error("LEXIVIEW_WEB_URL is not set: run the browser tests through tests/web/run.sh");
+
+export async function launchBrowser(profile = fs.mkdtempSync(path.join(os.tmpdir(), "lexiview-chromium-"))) {
+    const args = [
+        "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist",
+        "--disable-quic", "--no-first-run", "--disable-background-networking", "--disable-component-update",
+        "--disable-sync", "--lang=en-GB", `--user-data-dir=${profile}`,
+    ];
+    if (process.getuid && process.getuid() === 0) args.push("--no-sandbox"); // chromium's sandbox refuses root
+    const browser = await puppeteer.launch({
+        executablePath: process.env.LEXIVIEW_CHROMIUM || "/usr/bin/chromium", headless: true, args });
+    return { browser, profile };
+}
+
+export async function openGame(browser, { width = 480, height = 800, deviceScaleFactor = 1 } = {}) {
+    const page = await browser.newPage();
+    const log = [];
+    page.on("console", (message) => log.push(message.text()));
+    page.on("pageerror", (error) => log.push("page error: " + error.message));
+    await page.setViewport({ width, height, deviceScaleFactor });
+    await page.goto(baseUrl + "/play/");
+    await page.waitForFunction(() => window.Module && Module.lexiviewHost.framesShown > 0, { timeout: 30000 });
+    return { page, log };
+}
+
+// The page as the player sees it, written to the screens folder (LEXIVIEW_WEB_SCREENS) to be looked at.
+export async function screenshot(page, name) {
+    const folder = process.env.LEXIVIEW_WEB_SCREENS || path.join(os.tmpdir(), "lexiview-web-screens");
+    fs.mkdirSync(folder, { recursive: true });
+    await page.screenshot({ path: path.join(folder, name + ".png") });
+}
+
+export async function scene(page) {
+    return parseScene(await page.evaluate(() => {
+        const capacity = 1 << 20;
+        const buffer = Module._malloc(capacity);
+        try {
+            Module._lexiview_test_describeScene(buffer, capacity);
+            return Module.UTF8ToString(buffer);
+        } finally {
+            Module._free(buffer);
+        }
+    }));
+}
+
+export async function waitForScene(page, holds, what, timeoutMs = 20000) {
+    const until = Date.now() + timeoutMs;
+    for (;;) {
+        const view = await scene(page);
+        if (holds(view)) return view;
+        if (Date.now() > until) throw new Error(`timed out waiting for ${what}`);
+        await sleep(100);
+    }
+}
+
+export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// A finger down and up at the middle of a node's box, given in frame pixels, as a real pointer
+// event at the matching place on the canvas.
+export async function tap(page, node) {
+    const [x, y] = await page.evaluate((frameX, frameY) => {
+        const box = document.getElementById("frame").getBoundingClientRect();
+        return [box.left + frameX * (box.width / Module.lexiviewHost.frameWidth()),
+                box.top + frameY * (box.height / Module.lexiviewHost.frameHeight())];
+    }, (node.box.left + node.box.right) / 2, (node.box.top + node.box.bottom) / 2);
+    await page.mouse.move(x, y);
+    await page.mouse.down();
+    await sleep(50);
+    await page.mouse.up();
+}
+
+export async function closeBrowser({ browser, profile }) {
+    await browser.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+}

@@ -1,0 +1,78 @@
+// A player's hands on the game in the page: finds tiles and pictures in the scene description and taps
+// them at their pixel positions, waiting as long as the game's own animations take.
+
+import { sleep, tap, waitForScene, scene } from "./browser.mjs";
+import {
+    boardRow, childrenOf, childByTag, firstOfClass, has, letterOf, onSettledGameScreen, showing, storeButton, storePanel,
+} from "./scene.mjs";
+
+const kFlightMs = 700;   // a tile flies for at most 0.5 s
+const kSettleMs = 1600;  // the game screen's entering timelines
+
+export async function startPlaying(page) {
+    const menu = await waitForScene(page, showing("MainMenuLayer"), "the menu");
+    await sleep(kSettleMs);
+    await tap(page, firstOfClass(menu, "stage::ControlButton"));
+    await waitForScene(page, showing("GameLayer"), "the game screen");
+    await sleep(kSettleMs);
+}
+
+export async function tapTile(page, letter) {
+    const view = await scene(page);
+    const pool = boardRow(view, 14);
+    const tile = pool && childrenOf(view, pool).find((node) => node.shown && letterOf(view, node) === letter);
+    if (!tile) throw new Error(`no tile ${letter} in the pool`);
+    await tap(page, tile);
+    await sleep(kFlightMs);
+}
+
+export async function spell(page, letters) {
+    for (const letter of letters) await tapTile(page, letter);
+}
+
+export async function poolLetters(page) {
+    const view = await scene(page);
+    const pool = boardRow(view, 14);
+    return pool ? childrenOf(view, pool).filter((node) => node.shown).map((node) => letterOf(view, node)) : [];
+}
+
+export async function tapPicture(page, tag) {
+    const view = await scene(page);
+    const board = firstOfClass(view, "QVImageLayer");
+    const picture = board && childByTag(view, board, tag);
+    if (!picture) throw new Error(`no picture ${tag}`);
+    await tap(page, picture);
+    await sleep(kFlightMs);
+}
+
+// The level-complete screen's gains ("+550", "+30"), then back on the settled game screen. `onScreen`
+// runs while the level-complete screen shows.
+export async function finishLevel(page, onScreen = async () => {}) {
+    await waitForScene(page, showing("WinLayer"), "the level-complete screen", 15000);
+    await sleep(1000);
+    await onScreen();
+    const win = await scene(page);
+    const screen = firstOfClass(win, "WinLayer");
+    const gains = win.nodes.filter((node) => node.path.startsWith(screen.path + ".") && node.text.startsWith("+"))
+        .map((node) => node.text);
+    await waitForScene(page, onSettledGameScreen, "the next level", 15000);
+    await sleep(kSettleMs);
+    return gains;
+}
+
+export async function openCoinStore(page) {
+    const button = storeButton(await scene(page));
+    if (!button) throw new Error("no store button on the top bar");
+    await tap(page, button);
+    await waitForScene(page, showing("StoreDialogLayer"), "the coin store");
+    await sleep(kSettleMs);
+}
+
+export async function closeCoinStore(page) {
+    const panel = storePanel(await scene(page));
+    const closing = panel.length ? childrenOf(await scene(page), panel.at(-1))[0] : undefined;
+    if (!closing) throw new Error("no close button on the coin store");
+    await tap(page, closing);
+    await waitForScene(page, (view) => onSettledGameScreen(view) && !has(view, "StoreDialogLayer"), "the store closed");
+    await sleep(kSettleMs);
+}
