@@ -58,7 +58,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     director.setGraphicsView(&GraphicsView::shared());
     setUpFrame();
     director.setContentScaleFactor(2.0f);
-    SplashLayer* splash = SplashLayer::create();
+    SplashLayer* splash = stage::create<SplashLayer>();
     addSplashPicture(*splash);
     chooseDesignResolution();
     director.setDisplayStats(false);
