@@ -1,11 +1,5 @@
 #include "CharactersContainer.h"
 
-CharactersContainer* CharactersContainer::create() {
-    auto* container = new CharactersContainer();
-    container->autorelease();
-    return container;
-}
-
 bool CharactersContainer::bindMember(stage::Ref*, const std::string&, stage::Ref*) {
     return false;
 }

@@ -12,7 +12,7 @@
 
 class CharactersContainer : public stage::Node, public stage::MemberBinder, public stage::SelectorResolver {
   public:
-    static CharactersContainer* create();
+    template <class T, class... Arguments> friend T* stage::create(Arguments&&...);
 
     /// Binds no member.
     bool bindMember(stage::Ref* target, const std::string& name, stage::Ref* value) override;
@@ -26,5 +26,5 @@ class CharactersContainer : public stage::Node, public stage::MemberBinder, publ
 class CharactersContainerLoader : public stage::NodeLoader {
   public:
     static CharactersContainerLoader* loader() { return stage::makeLoader<CharactersContainerLoader>(); }
-    stage::Node* createNode() override { return CharactersContainer::create(); }
+    stage::Node* createNode() override { return stage::create<CharactersContainer>(); }
 };

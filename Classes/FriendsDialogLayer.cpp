@@ -69,12 +69,6 @@ FriendsDialogLayer::FriendsDialogLayer() {
     setBackKeyEnabled(true);
 }
 
-FriendsDialogLayer* FriendsDialogLayer::create() {
-    auto* layer = new FriendsDialogLayer();
-    layer->autorelease();
-    return layer;
-}
-
 std::string FriendsDialogLayer::screenshotPath() {
     return stage::sharedStoragePath(kScreenshotFile);
 }

@@ -28,7 +28,7 @@ class FriendsDialogLayer : public stage::Layer, public stage::MemberBinder, publ
     static constexpr int kTwitterTag = 1002;
     static constexpr int kFacebookTag = 1003;
 
-    static FriendsDialogLayer* create();
+    template <class T, class... Arguments> friend T* stage::create(Arguments&&...);
 
     /// The game screen's share button: opens the dialog over the running scene and pushes that scene
     /// once more. Does nothing while a dialog is open or a letter is being placed or judged. A layout
@@ -62,5 +62,5 @@ class FriendsDialogLayer : public stage::Layer, public stage::MemberBinder, publ
 class FriendsDialogLayerLoader : public stage::LayerLoader {
   public:
     static FriendsDialogLayerLoader* loader() { return stage::makeLoader<FriendsDialogLayerLoader>(); }
-    stage::Node* createNode() override { return FriendsDialogLayer::create(); }
+    stage::Node* createNode() override { return stage::create<FriendsDialogLayer>(); }
 };

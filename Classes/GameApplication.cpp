@@ -58,7 +58,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     director.setGraphicsView(&GraphicsView::shared());
     setUpFrame();
     director.setContentScaleFactor(2.0f);
-    SplashLayer* splash = SplashLayer::create();
+    SplashLayer* splash = stage::create<SplashLayer>();
     addSplashPicture(*splash);
     chooseDesignResolution();
     director.setDisplayStats(false);
@@ -103,12 +103,17 @@ void GameApplication::setUpFrame() {
 }
 
 void GameApplication::addSplashPicture(SplashLayer& splash) {
-    const bool highResolution = GraphicsView::shared().frameSize().height > kHighResolutionAbove;
-    Director::shared().setContentScaleFactor(highResolution ? 2.0f : 1.0f);
+    const float contentScale = contentScaleFor(GraphicsView::shared().frameSize());
+    const bool highResolution = contentScale > 1;
+    Director::shared().setContentScaleFactor(contentScale);
     stage::Sprite* picture = stage::Sprite::create(highResolution ? "Default@2x.png" : "Default.png");
     if (!picture) return; // logged by the sprite; the splash stays empty
     picture->setAnchorPoint({0, 0});
     splash.addChild(picture);
+}
+
+float GameApplication::contentScaleFor(stage::Size frame) {
+    return frame.height > kHighResolutionAbove ? 2.0f : 1.0f;
 }
 
 stage::ResolutionPolicy GameApplication::fitPolicyFor(stage::Size frame) {

@@ -33,11 +33,15 @@ class GameApplication : public stage::Application {
     static stage::ResolutionPolicy fitPolicyFor(stage::Size frame);
     /// Gives the splash its picture for the frame's density, and sets that density.
     static void addSplashPicture(SplashLayer& splash);
+    /// The art's density for a frame: 2 above 640 pixels high, else 1.
+    static float contentScaleFor(stage::Size frame);
+    /// The 320 x 480 design on the graphics view's frame, fitted as `fitPolicyFor` says. The launch and
+    /// the layout previewer set the screen up through these.
+    static void chooseDesignResolution();
 
   private:
     void openStore();
     static void setUpFrame();
-    static void chooseDesignResolution();
     static void chooseLanguage();
 
     std::unique_ptr<EventHandler> eventHandler_;

@@ -2,11 +2,11 @@
 
 #include "AdsManager.h"
 #include "AttentionWiggle.h"
-#include "BindingAssert.h"
 #include "ChildPath.h"
 #include "GameLoaders.h"
 #include "GameManager.h"
 #include "LoadLayer.h"
+#include "MemberTable.h"
 #include "PictureLocation.h"
 #include "QVImageLayer.h"
 #include "StoreCoins.h"
@@ -49,12 +49,6 @@ GameLayer::GameLayer() {
     setBackKeyEnabled(true);
 }
 
-GameLayer* GameLayer::create() {
-    auto* layer = new GameLayer();
-    layer->autorelease();
-    return layer;
-}
-
 GameLayer* GameLayer::buildShared() {
     if (GameManager::nodeGameLayer) return dynamic_cast<GameLayer*>(GameManager::nodeGameLayer);
     stage::LayoutReader reader(gameScreenLoaderLibrary());
@@ -73,17 +67,12 @@ GameLayer* GameLayer::buildShared() {
 // ---- layout binding -----------------------------------------------------------------------------
 
 bool GameLayer::bindMember(stage::Ref* target, const std::string& name, stage::Ref* value) {
-    if (target != this) return false;
-    if (name == "m_imageLayer") {
-        bindChecked(m_imageLayer, value, kSource, 27);
-    } else if (name == "mAnimationManager") {
-        bindChecked(mAnimationManager, value, kSource, 29);
-    } else if (name == "m_topBar") {
-        bindChecked(m_topBar, value, kSource, 30);
-    } else {
-        return false;
-    }
-    return true;
+    static constexpr BoundMember<GameLayer> kMembers[] = {
+        boundMember<&GameLayer::m_imageLayer>("m_imageLayer", 27),
+        boundMember<&GameLayer::mAnimationManager>("mAnimationManager", 29),
+        boundMember<&GameLayer::m_topBar>("m_topBar", 30),
+    };
+    return bindByTable<GameLayer>(*this, kMembers, target, name, value, kSource);
 }
 
 stage::MenuHandler GameLayer::resolveMenuSelector(stage::Ref* target, const std::string& name) {

@@ -25,7 +25,7 @@ class GameLayer : public stage::Layer, public stage::MemberBinder, public stage:
   public:
     static constexpr const char* kLayoutFile = "stageboard/Lexiview/GameLayer011.stgb";
 
-    static GameLayer* create();
+    template <class T, class... Arguments> friend T* stage::create(Arguments&&...);
 
     /// The game screen of this process: reads the layout into `GameManager::nodeGameLayer` when that is
     /// still empty (the layer is kept for good) and gives it; null when the file gives no game screen.
@@ -79,5 +79,5 @@ class GameLayer : public stage::Layer, public stage::MemberBinder, public stage:
 class GameLayerLoader : public stage::LayerLoader {
   public:
     static GameLayerLoader* loader() { return stage::makeLoader<GameLayerLoader>(); }
-    stage::Node* createNode() override { return GameLayer::create(); }
+    stage::Node* createNode() override { return stage::create<GameLayer>(); }
 };

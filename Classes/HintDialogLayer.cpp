@@ -88,12 +88,6 @@ HintDialogLayer::HintDialogLayer() {
     setBackKeyEnabled(true);
 }
 
-HintDialogLayer* HintDialogLayer::create() {
-    auto* dialog = new HintDialogLayer();
-    dialog->autorelease();
-    return dialog;
-}
-
 std::string HintDialogLayer::itemIdFromTag(int index) {
     return ::itemIdFromTag(index);
 }

@@ -22,7 +22,7 @@ class HintDialogLayer : public stage::Layer, public stage::SelectorResolver {
   public:
     static constexpr const char* kLayoutFile = "stageboard/Lexiview/HintDialogLayer01.stgb";
 
-    static HintDialogLayer* create();
+    template <class T, class... Arguments> friend T* stage::create(Arguments&&...);
 
     /// Opens the dialog over the game screen, after the hint button's own guard: counts it in
     /// `GameManager::touchState`, shows it and pushes the running scene again. Ends the application
@@ -56,5 +56,5 @@ class HintDialogLayer : public stage::Layer, public stage::SelectorResolver {
 class HintDialogLayerLoader : public stage::LayerLoader {
   public:
     static HintDialogLayerLoader* loader() { return stage::makeLoader<HintDialogLayerLoader>(); }
-    stage::Node* createNode() override { return HintDialogLayer::create(); }
+    stage::Node* createNode() override { return stage::create<HintDialogLayer>(); }
 };

@@ -1,7 +1,7 @@
 #include "ImageLayer.h"
 
-#include "BindingAssert.h"
 #include "GameManager.h"
+#include "MemberTable.h"
 
 #include <stage/core/Log.h>
 #include <stage/nodes/Sprite.h>
@@ -14,22 +14,12 @@ ImageLayer::ImageLayer() {
     setBackKeyEnabled(true);
 }
 
-ImageLayer* ImageLayer::create() {
-    auto* layer = new ImageLayer();
-    layer->autorelease();
-    return layer;
-}
-
 bool ImageLayer::bindMember(stage::Ref* target, const std::string& name, stage::Ref* value) {
-    if (target != this) return false;
-    if (name == "m_imageNodesTag") {
-        bindChecked(m_imageNodesTag, value, kSource, 18);
-    } else if (name == "m_imageContainersTag") {
-        bindChecked(m_imageContainersTag, value, kSource, 19);
-    } else {
-        return false;
-    }
-    return true;
+    static constexpr BoundMember<ImageLayer> kMembers[] = {
+        boundMember<&ImageLayer::m_imageNodesTag>("m_imageNodesTag", 18),
+        boundMember<&ImageLayer::m_imageContainersTag>("m_imageContainersTag", 19),
+    };
+    return bindByTable<ImageLayer>(*this, kMembers, target, name, value, kSource);
 }
 
 void ImageLayer::onEnter() {

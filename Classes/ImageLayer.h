@@ -18,7 +18,7 @@ class ImageLayer : public stage::Layer, public stage::MemberBinder {
   public:
     static constexpr int kPlaceholderTag = 100;
 
-    static ImageLayer* create();
+    template <class T, class... Arguments> friend T* stage::create(Arguments&&...);
 
     bool bindMember(stage::Ref* target, const std::string& name, stage::Ref* value) override;
     void onEnter() override;
@@ -36,5 +36,5 @@ class ImageLayer : public stage::Layer, public stage::MemberBinder {
 class ImageLayerLoader : public stage::LayerLoader {
   public:
     static ImageLayerLoader* loader() { return stage::makeLoader<ImageLayerLoader>(); }
-    stage::Node* createNode() override { return ImageLayer::create(); }
+    stage::Node* createNode() override { return stage::create<ImageLayer>(); }
 };

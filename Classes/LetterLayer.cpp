@@ -1,9 +1,9 @@
 #include "LetterLayer.h"
 
-#include "BindingAssert.h"
 #include "GameLayer.h"
 #include "GameManager.h"
 #include "Localisation.h"
+#include "MemberTable.h"
 #include "QVImageLayer.h"
 #include "TopBar.h"
 #include "WinLayer.h"
@@ -86,24 +86,14 @@ std::string tileText(stage::Node* tile) {
 
 } // namespace
 
-LetterLayer* LetterLayer::create() {
-    auto* layer = new LetterLayer();
-    layer->autorelease();
-    return layer;
-}
-
 // ---- layout binding -----------------------------------------------------------------------------
 
 bool LetterLayer::bindMember(stage::Ref* target, const std::string& name, stage::Ref* value) {
-    if (target != this) return false;
-    if (name == "m_wordContainer") {
-        bindChecked(m_wordContainer, value, kSource, 23);
-    } else if (name == "m_lettersContainer") {
-        bindChecked(m_lettersContainer, value, kSource, 24);
-    } else {
-        return false;
-    }
-    return true;
+    static constexpr BoundMember<LetterLayer> kMembers[] = {
+        boundMember<&LetterLayer::m_wordContainer>("m_wordContainer", 23),
+        boundMember<&LetterLayer::m_lettersContainer>("m_lettersContainer", 24),
+    };
+    return bindByTable<LetterLayer>(*this, kMembers, target, name, value, kSource);
 }
 
 stage::MenuHandler LetterLayer::resolveMenuSelector(stage::Ref* target, const std::string& name) {

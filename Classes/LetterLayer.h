@@ -35,7 +35,7 @@ class LetterLayer : public stage::Layer, public stage::MemberBinder, public stag
     /// Every slot, slot mirror and tile shows its letter in its child with this tag.
     static constexpr int kLetterLabelTag = 2020202;
 
-    static LetterLayer* create();
+    template <class T, class... Arguments> friend T* stage::create(Arguments&&...);
 
     // ---- layout binding -------------------------------------------------------------------------
     bool bindMember(stage::Ref* target, const std::string& name, stage::Ref* value) override;
@@ -101,5 +101,5 @@ class LetterLayer : public stage::Layer, public stage::MemberBinder, public stag
 class LetterLayerLoader : public stage::LayerLoader {
   public:
     static LetterLayerLoader* loader() { return stage::makeLoader<LetterLayerLoader>(); }
-    stage::Node* createNode() override { return LetterLayer::create(); }
+    stage::Node* createNode() override { return stage::create<LetterLayer>(); }
 };

@@ -67,12 +67,6 @@ LoadLayer::~LoadLayer() {
     if (g_openDownloader == this) g_openDownloader = nullptr;
 }
 
-LoadLayer* LoadLayer::create() {
-    auto* layer = new LoadLayer();
-    layer->autorelease();
-    return layer;
-}
-
 LoadLayer* LoadLayer::openDownloader() {
     return g_openDownloader && g_openDownloader->parent() ? g_openDownloader : nullptr;
 }

@@ -41,7 +41,7 @@ class LoadLayer : public stage::Layer, public stage::MemberBinder, public stage:
     /// number.
     static constexpr const char* kProgressKey = "load_progress";
 
-    static LoadLayer* create();
+    template <class T, class... Arguments> friend T* stage::create(Arguments&&...);
 
     /// Opens a downloader over the scene being shown (the incoming one during a fade) and pushes that
     /// scene once more. Does nothing while a downloader is open, or when the file gives no downloader.
@@ -99,5 +99,5 @@ class LoadLayer : public stage::Layer, public stage::MemberBinder, public stage:
 class LoadLayerLoader : public stage::LayerLoader {
   public:
     static LoadLayerLoader* loader() { return stage::makeLoader<LoadLayerLoader>(); }
-    stage::Node* createNode() override { return LoadLayer::create(); }
+    stage::Node* createNode() override { return stage::create<LoadLayer>(); }
 };

@@ -1,9 +1,9 @@
 #include "MainMenuLayer.h"
 
-#include "BindingAssert.h"
 #include "GameLayer.h"
 #include "GameManager.h"
 #include "ImageLayer.h"
+#include "MemberTable.h"
 
 #include <stage/scene/Director.h>
 #include <stage/scene/Scene.h>
@@ -18,22 +18,12 @@ MainMenuLayer::MainMenuLayer() {
     setBackKeyEnabled(true);
 }
 
-MainMenuLayer* MainMenuLayer::create() {
-    auto* layer = new MainMenuLayer();
-    layer->autorelease();
-    return layer;
-}
-
 bool MainMenuLayer::bindMember(stage::Ref* target, const std::string& name, stage::Ref* value) {
-    if (target != this) return false;
-    if (name == "m_imageLayer") {
-        bindChecked(m_imageLayer, value, kSource, 24);
-    } else if (name == "mAnimationManager") {
-        bindChecked(mAnimationManager, value, kSource, 25);
-    } else {
-        return false;
-    }
-    return true;
+    static constexpr BoundMember<MainMenuLayer> kMembers[] = {
+        boundMember<&MainMenuLayer::m_imageLayer>("m_imageLayer", 24),
+        boundMember<&MainMenuLayer::mAnimationManager>("mAnimationManager", 25),
+    };
+    return bindByTable<MainMenuLayer>(*this, kMembers, target, name, value, kSource);
 }
 
 stage::ControlHandler MainMenuLayer::resolveControlSelector(stage::Ref* target, const std::string& name) {

@@ -20,7 +20,7 @@ class MainMenuLayer : public stage::Layer, public stage::MemberBinder, public st
   public:
     static constexpr const char* kLayoutFile = "stageboard/Lexiview/MainMenuLayer011.stgb";
 
-    static MainMenuLayer* create();
+    template <class T, class... Arguments> friend T* stage::create(Arguments&&...);
 
     bool bindMember(stage::Ref* target, const std::string& name, stage::Ref* value) override;
     stage::ControlHandler resolveControlSelector(stage::Ref* target, const std::string& name) override;
@@ -44,5 +44,5 @@ class MainMenuLayer : public stage::Layer, public stage::MemberBinder, public st
 class MainMenuLayerLoader : public stage::LayerLoader {
   public:
     static MainMenuLayerLoader* loader() { return stage::makeLoader<MainMenuLayerLoader>(); }
-    stage::Node* createNode() override { return MainMenuLayer::create(); }
+    stage::Node* createNode() override { return stage::create<MainMenuLayer>(); }
 };

@@ -1,8 +1,8 @@
 #include "QVImageLayer.h"
 
 #include "AttentionWiggle.h"
-#include "BindingAssert.h"
 #include "GameManager.h"
+#include "MemberTable.h"
 #include "PictureLocation.h"
 #include "Sticker.h"
 #include "TopBar.h"
@@ -116,22 +116,12 @@ QVImageLayer::QVImageLayer() {
     setBackKeyEnabled(true);
 }
 
-QVImageLayer* QVImageLayer::create() {
-    auto* layer = new QVImageLayer();
-    layer->autorelease();
-    return layer;
-}
-
 bool QVImageLayer::bindMember(stage::Ref* target, const std::string& name, stage::Ref* value) {
-    if (target != this) return false;
-    if (name == "m_imageNodesTag") {
-        bindChecked(m_imageNodesTag, value, kSource, 20);
-    } else if (name == "m_imageContainersTag") {
-        bindChecked(m_imageContainersTag, value, kSource, 21);
-    } else {
-        return false;
-    }
-    return true;
+    static constexpr BoundMember<QVImageLayer> kMembers[] = {
+        boundMember<&QVImageLayer::m_imageNodesTag>("m_imageNodesTag", 20),
+        boundMember<&QVImageLayer::m_imageContainersTag>("m_imageContainersTag", 21),
+    };
+    return bindByTable<QVImageLayer>(*this, kMembers, target, name, value, kSource);
 }
 
 // ---- loading the pictures -----------------------------------------------------------------------

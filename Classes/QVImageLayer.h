@@ -35,7 +35,7 @@ class QVImageLayer : public stage::Layer, public stage::MemberBinder {
     /// Seconds a zoom in or out takes; touches are refused meanwhile.
     static constexpr float kZoomSeconds = 0.25f;
 
-    static QVImageLayer* create();
+    template <class T, class... Arguments> friend T* stage::create(Arguments&&...);
 
     /// Not owned: the top bar is a sibling in the game screen's tree, handed over at every pass.
     void setTopBar(TopBar* topBar) { topBar_ = topBar; }
@@ -92,5 +92,5 @@ class QVImageLayer : public stage::Layer, public stage::MemberBinder {
 class QVImageLayerLoader : public stage::LayerLoader {
   public:
     static QVImageLayerLoader* loader() { return stage::makeLoader<QVImageLayerLoader>(); }
-    stage::Node* createNode() override { return QVImageLayer::create(); }
+    stage::Node* createNode() override { return stage::create<QVImageLayer>(); }
 };

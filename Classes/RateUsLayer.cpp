@@ -45,12 +45,6 @@ RateUsLayer::RateUsLayer() {
     setBackKeyEnabled(true);
 }
 
-RateUsLayer* RateUsLayer::create() {
-    auto* dialog = new RateUsLayer();
-    dialog->autorelease();
-    return dialog;
-}
-
 void RateUsLayer::showOn(GameLayer& gameLayer) {
     ++GameManager::touchState;
     const stage::LayoutRead read = readDialogLayout(kLayoutFile, "DialogLayer", RateUsLayerLoader::loader());

@@ -27,7 +27,7 @@ class RateUsLayer : public stage::Layer, public stage::SelectorResolver {
   public:
     static constexpr const char* kLayoutFile = "AdsDialogLayer0.stgb";
 
-    static RateUsLayer* create();
+    template <class T, class... Arguments> friend T* stage::create(Arguments&&...);
 
     /// Builds the dialog in its bonus form for the current level and adds it to `gameLayer`
     /// (GameLayer::showRateLayer). Ends the application when the layout yields no dialog.
@@ -67,5 +67,5 @@ class RateUsLayer : public stage::Layer, public stage::SelectorResolver {
 class RateUsLayerLoader : public stage::LayerLoader {
   public:
     static RateUsLayerLoader* loader() { return stage::makeLoader<RateUsLayerLoader>(); }
-    stage::Node* createNode() override { return RateUsLayer::create(); }
+    stage::Node* createNode() override { return stage::create<RateUsLayer>(); }
 };

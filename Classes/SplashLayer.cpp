@@ -42,12 +42,6 @@ SplashLayer::SplashLayer(SplashOptions options) : options_(std::move(options)) {
 
 SplashLayer::~SplashLayer() = default;
 
-SplashLayer* SplashLayer::create(SplashOptions options) {
-    auto* layer = new SplashLayer(std::move(options));
-    layer->autorelease();
-    return layer;
-}
-
 void SplashLayer::onEnterTransitionFinished() {
     Layer::onEnterTransitionFinished();
     requestWordList();

@@ -26,8 +26,7 @@ struct SplashOptions {
 
 class SplashLayer : public stage::Layer {
   public:
-    /// An autoreleased splash layer.
-    static SplashLayer* create(SplashOptions options = {});
+    template <class T, class... Arguments> friend T* stage::create(Arguments&&...);
 
     void onEnterTransitionFinished() override;
 
@@ -42,7 +41,7 @@ class SplashLayer : public stage::Layer {
     stage::Scene* mainMenuScene() const { return mainMenuScene_.get(); }
 
   protected:
-    explicit SplashLayer(SplashOptions options);
+    explicit SplashLayer(SplashOptions options = {});
     ~SplashLayer() override;
 
   private:

@@ -1,7 +1,7 @@
 #include "Sticker.h"
 
-#include "BindingAssert.h"
 #include "GameManager.h"
+#include "MemberTable.h"
 
 namespace {
 
@@ -15,12 +15,6 @@ const stage::Vec2 kSmallPieceAnchor{0.35f, 0.5f};
 
 Sticker::Sticker() {
     setBackKeyEnabled(true);
-}
-
-Sticker* Sticker::create() {
-    auto* sticker = new Sticker();
-    sticker->autorelease();
-    return sticker;
 }
 
 std::string Sticker::priceText() {
@@ -38,17 +32,12 @@ void Sticker::updatePrice(stage::Node& container) {
 }
 
 bool Sticker::bindMember(stage::Ref* target, const std::string& name, stage::Ref* value) {
-    if (target != this) return false;
-    if (name == "m_sprite") {
-        bindChecked(m_sprite, value, kSource, 18);
-    } else if (name == "m_label") {
-        bindChecked(m_label, value, kSource, 19);
-    } else if (name == "m_labelIcon") {
-        bindChecked(m_labelIcon, value, kSource, 20);
-    } else {
-        return false;
-    }
-    return true;
+    static constexpr BoundMember<Sticker> kMembers[] = {
+        boundMember<&Sticker::m_sprite>("m_sprite", 18),
+        boundMember<&Sticker::m_label>("m_label", 19),
+        boundMember<&Sticker::m_labelIcon>("m_labelIcon", 20),
+    };
+    return bindByTable<Sticker>(*this, kMembers, target, name, value, kSource);
 }
 
 void Sticker::onEnter() {

@@ -21,7 +21,7 @@ class Sticker : public stage::Layer, public stage::MemberBinder {
   public:
     static constexpr const char* kLayoutFile = "stageboard/Lexiview/Sticker.stgb";
 
-    static Sticker* create();
+    template <class T, class... Arguments> friend T* stage::create(Arguments&&...);
 
     /// "0" before the level's first bought picture, "30" after it.
     static std::string priceText();
@@ -49,5 +49,5 @@ class Sticker : public stage::Layer, public stage::MemberBinder {
 class StickerLoader : public stage::LayerLoader {
   public:
     static StickerLoader* loader() { return stage::makeLoader<StickerLoader>(); }
-    stage::Node* createNode() override { return Sticker::create(); }
+    stage::Node* createNode() override { return stage::create<Sticker>(); }
 };

@@ -97,12 +97,6 @@ StoreDialogLayer::StoreDialogLayer() {
     setBackKeyEnabled(true);
 }
 
-StoreDialogLayer* StoreDialogLayer::create() {
-    auto* dialog = new StoreDialogLayer();
-    dialog->autorelease();
-    return dialog;
-}
-
 void StoreDialogLayer::open(PackTable packTable) {
     playClickSound();
     const stage::LayoutRead read =

@@ -27,7 +27,7 @@ class StoreDialogLayer : public stage::Layer, public stage::SelectorResolver {
     /// Pack index to store item id: `TopBar::itemIdFromTag` or `HintDialogLayer::itemIdFromTag`.
     using PackTable = std::string (*)(int index);
 
-    static StoreDialogLayer* create();
+    template <class T, class... Arguments> friend T* stage::create(Arguments&&...);
 
     /// The open procedure, after the caller's own guard: reads the dialog, fills its packs from the
     /// store through `packTable`, shows it over the running scene and counts it in
@@ -59,5 +59,5 @@ class StoreDialogLayer : public stage::Layer, public stage::SelectorResolver {
 class StoreDialogLayerLoader : public stage::LayerLoader {
   public:
     static StoreDialogLayerLoader* loader() { return stage::makeLoader<StoreDialogLayerLoader>(); }
-    stage::Node* createNode() override { return StoreDialogLayer::create(); }
+    stage::Node* createNode() override { return stage::create<StoreDialogLayer>(); }
 };

@@ -1,9 +1,9 @@
 #include "TopBar.h"
 
 #include "AdsManager.h"
-#include "BindingAssert.h"
 #include "CoinPacks.h"
 #include "GameManager.h"
+#include "MemberTable.h"
 #include "StoreDialogLayer.h"
 
 #include <stage/nodes/Sprite.h>
@@ -69,12 +69,6 @@ TopBar::TopBar() {
     setBackKeyEnabled(true);
 }
 
-TopBar* TopBar::create() {
-    auto* bar = new TopBar();
-    bar->autorelease();
-    return bar;
-}
-
 void TopBar::updateLevelScoreMoney(int level, int score, int coins) {
     const std::array<stage::Label*, 3> labels = {m_levelLabel.get(), m_scoreLabel.get(), m_moneyLabel.get()};
     const std::array<int, 3> values = {level, score, coins};
@@ -92,21 +86,14 @@ std::string TopBar::itemIdFromTag(int index) {
 // ---- layout binding -----------------------------------------------------------------------------
 
 bool TopBar::bindMember(stage::Ref* target, const std::string& name, stage::Ref* value) {
-    if (target != this) return false;
-    if (name == "m_levelLabel") {
-        bindChecked(m_levelLabel, value, kSource, 33);
-    } else if (name == "m_scoreLabel") {
-        bindChecked(m_scoreLabel, value, kSource, 34);
-    } else if (name == "m_moneyLabel") {
-        bindChecked(m_moneyLabel, value, kSource, 35);
-    } else if (name == "m_soundOffButton") {
-        bindChecked(m_soundOffButton, value, kSource, 37);
-    } else if (name == "m_soundOnButton") {
-        bindChecked(m_soundOnButton, value, kSource, 38);
-    } else {
-        return false;
-    }
-    return true;
+    static constexpr BoundMember<TopBar> kMembers[] = {
+        boundMember<&TopBar::m_levelLabel>("m_levelLabel", 33),
+        boundMember<&TopBar::m_scoreLabel>("m_scoreLabel", 34),
+        boundMember<&TopBar::m_moneyLabel>("m_moneyLabel", 35),
+        boundMember<&TopBar::m_soundOffButton>("m_soundOffButton", 37),
+        boundMember<&TopBar::m_soundOnButton>("m_soundOnButton", 38),
+    };
+    return bindByTable<TopBar>(*this, kMembers, target, name, value, kSource);
 }
 
 stage::MenuHandler TopBar::resolveMenuSelector(stage::Ref* target, const std::string& name) {

@@ -16,7 +16,7 @@
 
 class TopBar : public stage::Layer, public stage::MemberBinder, public stage::SelectorResolver {
   public:
-    static TopBar* create();
+    template <class T, class... Arguments> friend T* stage::create(Arguments&&...);
 
     /// The one way to refresh the three numbers; each is shown as "%d", in a smaller font, then
     /// narrower, where the layout's is too wide for its pill.
@@ -61,5 +61,5 @@ class TopBar : public stage::Layer, public stage::MemberBinder, public stage::Se
 class TopBarLoader : public stage::LayerLoader {
   public:
     static TopBarLoader* loader() { return stage::makeLoader<TopBarLoader>(); }
-    stage::Node* createNode() override { return TopBar::create(); }
+    stage::Node* createNode() override { return stage::create<TopBar>(); }
 };

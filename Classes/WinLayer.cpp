@@ -1,11 +1,11 @@
 #include "WinLayer.h"
 
-#include "BindingAssert.h"
 #include "BoardGeometry.h"
 #include "CharactersContainer.h"
 #include "GameLayer.h"
 #include "GameManager.h"
 #include "LetterLayer.h"
+#include "MemberTable.h"
 #include "PictureLocation.h"
 
 #include <stage/actions/CompositeActions.h>
@@ -54,12 +54,6 @@ WinLayer::WinLayer() {
     setBackKeyEnabled(true);
 }
 
-WinLayer* WinLayer::create() {
-    auto* layer = new WinLayer();
-    layer->autorelease();
-    return layer;
-}
-
 WinLayer* WinLayer::build() {
     stage::NodeLoaderLibrary library = stage::NodeLoaderLibrary::withEngineLoaders();
     library.registerLoader("WinLayer", WinLayerLoader::loader());
@@ -88,17 +82,12 @@ void WinLayer::localise(const stage::Dictionary& table) {
 }
 
 bool WinLayer::bindMember(stage::Ref* target, const std::string& name, stage::Ref* value) {
-    if (target != this) return false;
-    if (name == "m_scoreLabel") {
-        bindChecked(m_scoreLabel, value, kSource, 21);
-    } else if (name == "m_moneyLabel") {
-        bindChecked(m_moneyLabel, value, kSource, 22);
-    } else if (name == "mAnimationManager") {
-        bindChecked(mAnimationManager, value, kSource, 23);
-    } else {
-        return false;
-    }
-    return true;
+    static constexpr BoundMember<WinLayer> kMembers[] = {
+        boundMember<&WinLayer::m_scoreLabel>("m_scoreLabel", 21),
+        boundMember<&WinLayer::m_moneyLabel>("m_moneyLabel", 22),
+        boundMember<&WinLayer::mAnimationManager>("mAnimationManager", 23),
+    };
+    return bindByTable<WinLayer>(*this, kMembers, target, name, value, kSource);
 }
 
 // ---- the reward ---------------------------------------------------------------------------------

@@ -28,7 +28,7 @@ class WinLayer : public stage::Layer, public stage::MemberBinder {
     static constexpr const char* kLayoutFile = "stageboard/Lexiview/WinLayer01.stgb";
     static constexpr int kEmitterTag = 200;
 
-    static WinLayer* create();
+    template <class T, class... Arguments> friend T* stage::create(Arguments&&...);
     /// Reads the layout (with the "WinLayer" and "CharactersContainer" loaders), hands the screen its
     /// animation manager and starts the "Enter" timeline. Null, with one log line, when the file gives
     /// no level-complete screen.
@@ -72,5 +72,5 @@ class WinLayer : public stage::Layer, public stage::MemberBinder {
 class WinLayerLoader : public stage::LayerLoader {
   public:
     static WinLayerLoader* loader() { return stage::makeLoader<WinLayerLoader>(); }
-    stage::Node* createNode() override { return WinLayer::create(); }
+    stage::Node* createNode() override { return stage::create<WinLayer>(); }
 };

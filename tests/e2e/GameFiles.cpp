@@ -29,6 +29,20 @@ std::string englishWord(int level) {
     return {};
 }
 
+std::vector<std::string> picturesOfLevel(const std::string& list, int level) {
+    std::istringstream lines(list);
+    std::string line;
+    for (int row = 1; std::getline(lines, line); ++row) {
+        if (row != level) continue;
+        std::istringstream fields(line);
+        std::vector<std::string> values;
+        for (std::string field; fields >> field;)
+            values.push_back(field);
+        return {values.begin() + 2, values.end()};
+    }
+    return {};
+}
+
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;

@@ -14,6 +14,8 @@ std::optional<std::vector<int>> readSaveFile(const std::string& dataFolder);
 std::string englishWordList();
 /// The English word of `level` (counted from 1).
 std::string englishWord(int level);
+/// The four picture names of `level` (counted from 1) in a word list; none past its end.
+std::vector<std::string> picturesOfLevel(const std::string& list, int level);
 
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& bytes);

@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 
 namespace e2e {
 namespace {
@@ -23,20 +22,6 @@ using Behaviour = TestHttpServer::Behaviour;
 
 constexpr int kFirstDownloadedLevel = 7; // English levels up to 6 ship their pictures
 const std::string kLoadFailed = "Loading failed. Check your connection and press Back.";
-
-std::vector<std::string> picturesOfLevel(const std::string& list, int level) {
-    std::istringstream lines(list);
-    std::string line;
-    for (int row = 1; std::getline(lines, line); ++row) {
-        if (row != level) continue;
-        std::istringstream fields(line);
-        std::vector<std::string> values;
-        for (std::string field; fields >> field;)
-            values.push_back(field);
-        return {values.begin() + 2, values.end()};
-    }
-    return {};
-}
 
 // Every picture of the levels a downloader at level 7 fetches, served as the content server has them.
 void serveHealthyPictures(TestHttpServer& server) {

@@ -73,7 +73,7 @@ TEST(JsonText, FaultsAreTheJsonLibrarysOwn) {
         SCOPED_TRACE(text);
         std::string expected;
         try {
-            json::parse(text);
+            [[maybe_unused]] const json parsed = json::parse(text);
         } catch (const json::exception& error) {
             expected = error.what();
         }

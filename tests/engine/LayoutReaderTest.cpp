@@ -30,7 +30,6 @@ template <class T> bool keep(RefPtr<T>& member, Ref* value, const std::string& n
 
 class TestBar : public Layer, public MemberBinder {
   public:
-    static TestBar* create() { return static_cast<TestBar*>((new TestBar())->autorelease()); }
     bool bindMember(Ref* target, const std::string& name, Ref* value) override {
         if (target != this) return false;
         if (name == "m_score") return keep(score, value, name, journal);
@@ -46,8 +45,6 @@ class TestBar : public Layer, public MemberBinder {
 
 class TestBoard : public Layer, public MemberBinder, public SelectorResolver {
   public:
-    static TestBoard* create() { return static_cast<TestBoard*>((new TestBoard())->autorelease()); }
-
     bool bindMember(Ref* target, const std::string& name, Ref* value) override {
         asked.push_back(name);
         if (target != this) return false;
@@ -84,7 +81,7 @@ class TestBoard : public Layer, public MemberBinder, public SelectorResolver {
 
 template <class Make> class LoaderOf : public LayerLoader {
   public:
-    Node* createNode() override { return Make::create(); }
+    Node* createNode() override { return stage::create<Make>(); }
 };
 
 /// The reader's owner: resolves one control selector of its own.

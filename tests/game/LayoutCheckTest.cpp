@@ -246,6 +246,65 @@ bool liesOnPicture(const std::vector<Seen>& pictures, std::size_t under, const R
     return false;
 }
 
+/// The picture's colour at world point `at`; texture rows run down from the picture's top edge.
+SDL_Color colourAt(const stage::Sprite& picture, stage::Vec2 at) {
+    SDL_Surface* pixels = picture.texture()->surface();
+    const stage::Vec2 local = picture.worldToNodeTransform().apply(at);
+    const stage::Size size = picture.contentSize();
+    const int x = std::clamp(static_cast<int>(local.x / size.width * pixels->w), 0, pixels->w - 1);
+    const int y =
+        std::clamp(static_cast<int>((size.height - local.y) / size.height * pixels->h), 0, pixels->h - 1);
+    Uint32 value = 0;
+    SDL_LockSurface(pixels);
+    const auto* row = static_cast<const std::uint8_t*>(pixels->pixels) + y * pixels->pitch;
+    std::memcpy(&value, row + x * pixels->format->BytesPerPixel, pixels->format->BytesPerPixel);
+    SDL_UnlockSurface(pixels);
+    SDL_Color colour{};
+    SDL_GetRGBA(value, pixels->format, &colour.r, &colour.g, &colour.b, &colour.a);
+    return colour;
+}
+
+/// Close enough to be one face: a soft shading, not a rim, a border line or the picture's edge.
+bool sameFace(SDL_Color a, SDL_Color b) {
+    constexpr int kShade = 48;
+    return std::abs(a.r - b.r) <= kShade && std::abs(a.g - b.g) <= kShade && std::abs(a.b - b.b) <= kShade &&
+           std::abs(a.a - b.a) <= kShade;
+}
+
+/// A point of the outline of `ring` where picture `under` differs from the face at the ring's middle,
+/// or nothing when the whole outline lies on that face.
+std::optional<stage::Vec2> edgeOnOutline(const stage::Sprite& under, const Rect& ring, float step) {
+    const SDL_Color face = colourAt(under, {ring.midX(), ring.midY()});
+    std::vector<stage::Vec2> points;
+    for (float x = ring.minX(); x <= ring.maxX(); x += step)
+        points.insert(points.end(), {{x, ring.minY()}, {x, ring.maxY()}});
+    for (float y = ring.minY(); y <= ring.maxY(); y += step)
+        points.insert(points.end(), {{ring.minX(), y}, {ring.maxX(), y}});
+    for (const stage::Vec2& point : points)
+        if (!sameFace(colourAt(under, point), face)) return point;
+    return std::nullopt;
+}
+
+/// The topmost picture drawn before `text` that holds all of `ring`, or null.
+const Seen* pictureUnder(const ShownParts& parts, const Seen& text, const Rect& ring) {
+    const Seen* found = nullptr;
+    for (const Seen& picture : parts.pictures)
+        if (picture.order < text.order && inside(ring, picture.box)) found = &picture;
+    return found;
+}
+
+/// A text in a box takes as many lines as its language needs; on a card they must stay on the card's
+/// face, clear of its rim and border lines (a single-line title may cross a ribbon's drawn shine).
+void expectBoxedTextOnTheFace(const ShownParts& parts, const Seen& text, float clearance) {
+    if (dynamic_cast<const stage::Label&>(*text.node).style().dimensions.width <= 0) return;
+    const Rect ring = grown(text.box, clearance);
+    const Seen* under = pictureUnder(parts, text, ring);
+    if (!under) return;
+    const auto edge = edgeOnOutline(dynamic_cast<const stage::Sprite&>(*under->node), ring, clearance / 2);
+    EXPECT_FALSE(edge) << textOf(text) << " touches a rim or line drawn in the picture at " << under->path
+                       << " near (" << (edge ? edge->x : 0) << ", " << (edge ? edge->y : 0) << ")";
+}
+
 void expectTextsWholeAndClear(const ShownParts& parts, const Rect& visible) {
     for (std::size_t i = 0; i < parts.texts.size(); ++i) {
         const Seen& text = parts.texts[i];
@@ -261,6 +320,7 @@ void expectTextsWholeAndClear(const ShownParts& parts, const Rect& visible) {
             EXPECT_FALSE(overlap(grown(text.box, clearance), button.box))
                 << textOf(text) << " runs into the button at " << button.path;
         }
+        expectBoxedTextOnTheFace(parts, text, clearance);
         for (std::size_t p = 0; p < parts.pictures.size(); ++p) {
             const Seen& picture = parts.pictures[p];
             if (isAncestor(*picture.node, *text.node) || !overlap(text.box, picture.box)) continue;

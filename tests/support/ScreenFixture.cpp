@@ -54,7 +54,7 @@ void ScreenTest::TearDown() {
 }
 
 SplashLayer* ScreenTest::startSplash(const std::string& contentUrl) {
-    SplashLayer* splash = SplashLayer::create({.contentUrl = contentUrl});
+    SplashLayer* splash = stage::create<SplashLayer>(SplashOptions{.contentUrl = contentUrl});
     stage::Scene* scene = stage::Scene::create();
     scene->addChild(splash);
     stage::Director::shared().runWithScene(scene);

@@ -1,14 +1,15 @@
 // The layout previewer: reads a layout as the game would on a given screen and in a given language,
 // lets its timeline run for a while, and writes a PNG of what the player would see.
 
+#include "GameApplication.h"
+#include "GameManager.h"
 #include "GameSettingsNaming.h"
+#include "Localisation.h"
 #include "PreviewOptions.h"
 #include "StandInClasses.h"
 
-#include "stage/io/Dictionary.h"
 #include "stage/io/FileUtils.h"
 #include "stage/layout/LayoutReader.h"
-#include "stage/nodes/Label.h"
 #include "stage/render/SoftwareRenderer.h"
 #include "stage/scene/Director.h"
 #include "stage/scene/GraphicsView.h"
@@ -20,25 +21,21 @@
 
 namespace {
 
-// The game's screen set-up: a 320 x 480 design, exact fit on squat screens, no border on tall ones,
-// and 2x art on screens taller than 640 pixels.
+// The game's own screen set-up on the chosen frame.
 void setUpScreen(const preview::PreviewOptions& options) {
     stage::GraphicsView& view = stage::GraphicsView::shared();
     view.setFrameSize(static_cast<float>(options.frameWidth), static_cast<float>(options.frameHeight));
-    const float ratio = static_cast<float>(options.frameHeight) / static_cast<float>(options.frameWidth);
-    view.setDesignResolutionSize(
-        320, 480, ratio < 1.4f ? stage::ResolutionPolicy::ExactFit : stage::ResolutionPolicy::NoBorder);
     stage::Director& director = stage::Director::shared();
     director.setGraphicsView(&view);
-    director.setContentScaleFactor(options.frameHeight > 640 ? 2.0f : 1.0f);
+    director.setContentScaleFactor(GameApplication::contentScaleFor(view.frameSize()));
+    GameApplication::chooseDesignResolution();
     director.setFrameRenderer(std::make_unique<stage::SoftwareRenderer>());
 }
 
-// Labels whose text is a key of the language's table show the table's text, as the screens do.
+// Every label whose text is a key of the language's table shows the table's text, as the screens do
+// with the labels they know.
 void localise(stage::Node& node, const stage::Dictionary& table) {
-    if (auto* label = dynamic_cast<stage::Label*>(&node)) {
-        if (std::optional<std::string> text = table.text(label->string())) label->setString(*text);
-    }
+    localiseLabel(&node, table);
     for (stage::Node* child : node.children())
         localise(*child, table);
 }
@@ -59,7 +56,9 @@ int writePreview(const preview::PreviewOptions& options) {
     stage::LayoutReader reader(library);
     const stage::LayoutRead read = reader.readFile(options.layoutFile);
     if (!read) return 1; // the reader has logged why
-    localise(*read.root, stage::Dictionary::fromFile(options.language + "/local.xml"));
+    GameManager* game = GameManager::sharedGameManager();
+    std::snprintf(game->language, sizeof game->language, "%s", options.language.c_str());
+    localise(*read.root, loadLocalTable());
 
     stage::Director& director = stage::Director::shared();
     stage::Scene* scene = stage::Scene::create();

@@ -1,6 +1,7 @@
 #include "render/PixelCanvas.h"
 
 #include "render/SourcePictures.h"
+#include "render/TurnedStrips.h"
 #include "stage/render/Texture.h"
 
 #include <algorithm>
@@ -160,6 +161,18 @@ PlacedPicture place(const SourcePicture& picture, const PixelQuad& quad, int fra
     return placed;
 }
 
+/// The boxes to composite a placed picture over: its whole box, or the strips of a turned picture's box
+/// that it can change.
+std::vector<pixman_box32_t> partsOf(const PlacedPicture& placed, const SourcePicture& picture,
+                                    const PixelQuad& quad) {
+    if (!placed.turned) return {placed.box};
+    std::vector<pixman_box32_t> parts;
+    const PixelRect box{placed.box.x1, placed.box.y1, placed.box.x2, placed.box.y2};
+    for (const PixelRect& strip : turnedStrips(quad, picture.width, picture.height, box))
+        parts.push_back({strip.left, strip.top, strip.right, strip.bottom});
+    return parts;
+}
+
 KeptKey keyOf(const PlacedPicture& placed, std::uint64_t textureId, const PixelQuad& quad, Rgba tint) {
     KeptKey key;
     key.textureId = textureId;
@@ -218,7 +231,8 @@ void PixelCanvas::drawTexture(const Texture& texture, const PixelQuad& quad, Rgb
                                  0, 0, 0, kept->left, kept->top, kept->width, kept->height);
         pixman_image_unref(image);
     } else {
-        compositeTinted(placed.source, placed.opaqueCover, tint, target_, placed.box);
+        for (const pixman_box32_t& part : partsOf(placed, *picture, quad))
+            compositeTinted(placed.source, placed.opaqueCover, tint, target_, part);
     }
     pixman_image_unref(placed.source);
 }
@@ -247,8 +261,10 @@ KeptPicture keptPictureOf(const SourcePicture& picture, const PixelQuad& quad, R
                                                      kept.pixels.data(), kept.width * 4);
     // The same samples as straight onto the frame: the source is read at the frame's own pixels.
     pixman_image_t* mask = tintMask(tint);
-    pixman_image_composite32(PIXMAN_OP_SRC, placed.source, mask, image, kept.left, kept.top, 0, 0, 0, 0,
-                             kept.width, kept.height);
+    for (const pixman_box32_t& part : partsOf(placed, picture, quad))
+        pixman_image_composite32(PIXMAN_OP_SRC, placed.source, mask, image, part.x1, part.y1, 0, 0,
+                                 part.x1 - kept.left, part.y1 - kept.top, part.x2 - part.x1,
+                                 part.y2 - part.y1);
     if (mask) pixman_image_unref(mask);
     pixman_image_unref(image);
     pixman_image_unref(placed.source);

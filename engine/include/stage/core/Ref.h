@@ -80,4 +80,13 @@ template <class T> RefPtr<T> adopt(T* object) {
     return handle;
 }
 
+/// A new `T` made from `arguments` and handed to the autorelease pool, as every node, action and
+/// loader is made. A class that keeps its constructor from others befriends it:
+///     template <class T, class... Arguments> friend T* stage::create(Arguments&&...);
+template <class T, class... Arguments> T* create(Arguments&&... arguments) {
+    T* object = new T(std::forward<Arguments>(arguments)...);
+    object->autorelease();
+    return object;
+}
+
 } // namespace stage

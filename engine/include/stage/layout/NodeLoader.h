@@ -49,9 +49,7 @@ class LayerLoader : public NodeLoader {
 
 /// Makes a loader of class `L`, autoreleased: the static factory of every loader class.
 template <class L> L* makeLoader() {
-    auto* loader = new L();
-    loader->autorelease();
-    return loader;
+    return create<L>();
 }
 
 } // namespace stage
