@@ -3,29 +3,22 @@
 #include "HostActivity.h"
 
 #include <stage/platform/JniSupport.h>
+#include <stage/platform/JniThreadAttachment.h>
 
 namespace {
 
 using stage::JniSupport;
 
-void callStaticVoid(JNIEnv* env, const char* method) {
+/// Calls the host activity's static `method()`; a missing host or method does nothing. A thread that
+/// is not attached is attached for the call only.
+void callHost(const char* method) {
+    const stage::JniThreadAttachment attachment;
+    JNIEnv* env = attachment.env();
+    if (!env) return;
     stage::JniMethodInfo info;
     if (!JniSupport::findStaticMethod(env, info, HostActivity::kClassPath, method, "()V")) return;
     env->CallStaticVoidMethod(info.classID, info.methodID);
     JniSupport::clearPendingException(env, method);
-}
-
-void callHost(const char* method) {
-    JavaVM* vm = JniSupport::javaVM();
-    if (!vm) return;
-    JNIEnv* env = nullptr;
-    bool attachedHere = false;
-    if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK) {
-        if (vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) != JNI_OK) return;
-        attachedHere = true;
-    }
-    callStaticVoid(env, method);
-    if (attachedHere) vm->DetachCurrentThread();
 }
 
 } // namespace

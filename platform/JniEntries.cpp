@@ -7,6 +7,7 @@
 #include "RendererEntry.h"
 
 #include <stage/io/FileUtils.h>
+#include <stage/platform/JniPinnedArray.h>
 #include <stage/platform/JniSupport.h>
 
 #include <jni.h>
@@ -47,12 +48,10 @@ JNIEXPORT jboolean JNICALL Java_org_morvenix_lexiview_1int_LexiviewRenderer_nati
                        if (!argb || width <= 0 || height <= 0 ||
                            env->GetArrayLength(argb) < jlong(width) * height)
                            return false;
-                       void* pixels = env->GetPrimitiveArrayCritical(argb, nullptr);
-                       if (!pixels) return false;
-                       const bool copied =
-                           RendererEntry::copyFrame(static_cast<std::uint32_t*>(pixels), width, height);
-                       env->ReleasePrimitiveArrayCritical(argb, pixels, 0);
-                       return copied;
+                       const stage::JniPinnedArray pixels(env, argb);
+                       return pixels.elements() &&
+                              RendererEntry::copyFrame(static_cast<std::uint32_t*>(pixels.elements()), width,
+                                                       height);
                    })
                ? JNI_TRUE
                : JNI_FALSE;

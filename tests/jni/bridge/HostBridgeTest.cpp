@@ -8,6 +8,7 @@
 
 #include <stage/core/Log.h>
 #include <stage/platform/JniSupport.h>
+#include <stage/platform/JniThreadAttachment.h>
 #include <stage/store/StoreService.h>
 #include <stage/testing/TestHost.h>
 
@@ -102,6 +103,30 @@ TEST_F(HostBridge, AnAttachedThreadKeepsItsOwnAttachment) {
     EXPECT_EQ(drainHostCalls(), "openEmail()");
     EXPECT_EQ(lastHostThread(), "renderer"); // the call ran on the thread's own attachment
     EXPECT_TRUE(attachedAfter);
+}
+
+TEST_F(HostBridge, AThreadAttachmentAttachesOnlyAThreadWithoutAnEnvironmentAndOnlyForItsScope) {
+    for (const bool attachedBefore : {false, true}) {
+        SCOPED_TRACE(attachedBefore ? "an attached thread" : "a thread without an environment");
+        JNIEnv* own = nullptr;
+        JNIEnv* inScope = nullptr;
+        bool attachedInScope = false, attachedAfter = false;
+        std::thread worker([&] {
+            if (attachedBefore) testJvm()->AttachCurrentThread(reinterpret_cast<void**>(&own), nullptr);
+            {
+                const stage::JniThreadAttachment attachment;
+                inScope = attachment.env();
+                attachedInScope = currentEnv() == inScope;
+            }
+            attachedAfter = currentEnv() != nullptr;
+            if (attachedBefore) testJvm()->DetachCurrentThread();
+        });
+        worker.join();
+        ASSERT_NE(inScope, nullptr);
+        EXPECT_TRUE(attachedInScope);
+        if (attachedBefore) EXPECT_EQ(inScope, own);
+        EXPECT_EQ(attachedAfter, attachedBefore);
+    }
 }
 
 TEST_F(HostBridge, TheStaticMethodLookupAttachesAThreadThatHasNoEnvironment) {
