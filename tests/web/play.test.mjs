@@ -9,7 +9,9 @@ import path from "node:path";
 import { test } from "node:test";
 import { fileURLToPath } from "node:url";
 
-import { closeBrowser, launchBrowser, openGame, scene, screenshot, sleep, waitForScene } from "./lib/browser.mjs";
+import {
+    closeBrowser, launchBrowser, openGame, scene, screenshot, sleep, soundState, waitForScene,
+} from "./lib/browser.mjs";
 import {
     answerPurchase, closeCoinStore, finishLevel, openCoinStore, poolLetters, spell, startPlaying, tapBuy, tapPicture,
     tapTile,
@@ -32,7 +34,11 @@ for (const window of windows) {
             await waitForScene(page, showing("MainMenuLayer"), "the menu");
             await sleep(1600);
             await screenshot(page, `menu-${window.name}`);
+            // Sound held back, as a browser does until the player's first touch, which lets it play.
+            await page.evaluate(() => Module.SDL2.audioContext.suspend());
+            assert.equal(await soundState(page), "suspended");
             await startPlaying(page);
+            assert.equal(await soundState(page), "running");
             assert.deepEqual(topBar(await scene(page)), ["1", "0", "500"]);
             await screenshot(page, `level-${window.name}`);
 
