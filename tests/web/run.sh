@@ -30,4 +30,4 @@ url=$(sed -n 's|.*the game is at \(http://[^ ]*\)/play/.*|\1|p' "$log")
 cd "$here"
 tests=("$@")
 [ ${#tests[@]} -gt 0 ] || tests=(*.test.mjs)
-LEXIVIEW_WEB_URL=$url LEXIVIEW_WEB_SCREENS=$build/screens LEXIVIEW_SERVER_PID=$server node --test --test-concurrency=2 "${tests[@]}"
+LEXIVIEW_WEB_URL=$url LEXIVIEW_WEB_PAGE=$build/page LEXIVIEW_WEB_SCREENS=$build/screens LEXIVIEW_SERVER_PID=$server node --test --test-concurrency=2 "${tests[@]}"

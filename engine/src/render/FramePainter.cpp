@@ -1,6 +1,7 @@
 #include "render/FramePainter.h"
 
 #include "core/WorkerThreads.h"
+#include "render/BandEdges.h"
 #include "render/PixelCanvas.h"
 #include "stage/core/Log.h"
 
@@ -91,20 +92,21 @@ void FramePainter::paintAreas(const DrawList& frame, const std::vector<PixelRect
         static_cast<int>(std::count_if(frame.draws().begin(), frame.draws().end(), [&](const Draw& draw) {
             return !intersect(draw.bounds, box).empty();
         }));
-    const int rows = box.bottom - box.top;
-    if (bands == 1 || rows < bands) {
+    if (bands == 1) {
         paintBand(frame, areas, box.top, box.bottom);
         return;
     }
-    std::latch painted(bands - 1);
-    for (int band = 1; band < bands; ++band) {
-        const int top = box.top + rows * band / bands, bottom = box.top + rows * (band + 1) / bands;
+    const std::vector<int> edges = bandEdges(frame, areas, bands);
+    const std::size_t helped = edges.size() - 2; // the bands below the first, one per thread
+    std::latch painted(static_cast<std::ptrdiff_t>(helped));
+    for (std::size_t band = 1; band <= helped; ++band) {
+        const int top = edges[band], bottom = edges[band + 1];
         threads_->post([&, top, bottom] {
             paintBand(frame, areas, top, bottom);
             painted.count_down();
         });
     }
-    paintBand(frame, areas, box.top, box.top + rows / bands);
+    paintBand(frame, areas, edges[0], edges[1]);
     painted.wait();
 }
 
