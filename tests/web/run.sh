@@ -7,5 +7,5 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../../build-web}
 shift || true
 tests=("$@")
-[ ${#tests[@]} -gt 0 ] || tests=(*.test.mjs)
+[ ${#tests[@]} -gt 0 ] || tests=("$here"/*.test.mjs)
 exec "$here/serve.sh" "$build" node --test --test-concurrency=2 "${tests[@]}"
