@@ -1,43 +1,22 @@
 #include "InterfaceJNI.h"
 
-#include "HostActivity.h"
-
-#include <stage/platform/JniSupport.h>
-#include <stage/platform/JniThreadAttachment.h>
-
-namespace {
-
-using stage::JniSupport;
-
-/// Calls the host activity's static `method()`; a missing host or method does nothing. A thread that
-/// is not attached is attached for the call only.
-void callHost(const char* method) {
-    const stage::JniThreadAttachment attachment;
-    JNIEnv* env = attachment.env();
-    if (!env) return;
-    stage::JniMethodInfo info;
-    if (!JniSupport::findStaticMethod(env, info, HostActivity::kClassPath, method, "()V")) return;
-    env->CallStaticVoidMethod(info.classID, info.methodID);
-    JniSupport::clearPendingException(env, method);
-}
-
-} // namespace
+#include "HostCall.h"
 
 void InterfaceJNI::postMessageToFB() {
-    callHost("openFB");
+    callHost("openFB", "()V");
 }
 void InterfaceJNI::sendEmail() {
-    callHost("openEmail");
+    callHost("openEmail", "()V");
 }
 void InterfaceJNI::sendSms() {
-    callHost("openSms");
+    callHost("openSms", "()V");
 }
 void InterfaceJNI::sendTwit() {
-    callHost("openTwitter");
+    callHost("openTwitter", "()V");
 }
 void InterfaceJNI::updateWords() {
-    callHost("updateWords");
+    callHost("updateWords", "()V");
 }
 void InterfaceJNI::openMarket() {
-    callHost("openMarket");
+    callHost("openMarket", "()V");
 }

@@ -5,8 +5,8 @@
 "use strict";
 
 const cacheName = "lexiview";
-const pageFiles = ["./", "index.html", "page.css", "storage.js", "fetch.js", "store.js", "host.js", "lexiview.js",
-                   "lexiview.wasm", "lexiview.data", "manifest.webmanifest", "icon.svg"];
+const pageFiles = ["./", "index.html", "page.css", "storage.js", "fetch.js", "panel.js", "store.js", "host-calls.js",
+                   "host.js", "lexiview.js", "lexiview.wasm", "lexiview.data", "manifest.webmanifest", "icon.svg"];
 
 self.addEventListener("install", (event) => {
     event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(pageFiles)).then(() => self.skipWaiting()));

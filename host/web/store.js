@@ -51,27 +51,12 @@ Module.lexiviewStore = (() => {
 
     // Asks in the page's panel; `answer` gets true for a confirmed purchase.
     function confirmPurchase(pack, answer) {
-        const panel = document.getElementById("panel");
-        panel.replaceChildren();
-        const question = document.createElement("p");
-        question.textContent = `Buy ${pack.name} for $${pack.price.toFixed(2)}?`;
-        const note = document.createElement("small");
-        note.textContent = "A test store: no money changes hands.";
-        const buy = document.createElement("button");
-        buy.textContent = "Buy";
-        buy.id = "store-buy";
-        const cancel = document.createElement("button");
-        cancel.textContent = "Cancel";
-        cancel.id = "store-cancel";
-        const close = (confirmed) => () => {
-            panel.hidden = true;
-            panel.replaceChildren();
-            answer(confirmed);
-        };
-        buy.addEventListener("click", close(true));
-        cancel.addEventListener("click", close(false));
-        panel.append(question, buy, cancel, note);
-        panel.hidden = false;
+        Module.lexiviewPanel.show({
+            lines: [`Buy ${pack.name} for $${pack.price.toFixed(2)}?`],
+            note: "A test store: no money changes hands.",
+            buttons: [{ text: "Buy", id: "store-buy", then: () => answer(true) },
+                      { text: "Cancel", id: "store-cancel", then: () => answer(false) }],
+        });
     }
 
     function buy(productId) {

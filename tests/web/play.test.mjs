@@ -13,10 +13,10 @@ import {
     closeBrowser, launchBrowser, openGame, scene, screenshot, sleep, soundState, waitForScene,
 } from "./lib/browser.mjs";
 import {
-    answerPurchase, closeCoinStore, finishLevel, openCoinStore, poolLetters, spell, startPlaying, tapBuy, tapPicture,
-    tapTile,
+    answerPanel, closeCoinStore, finishLevel, openCoinStore, openHostPanel, poolLetters, spell, startPlaying, tapBuy,
+    tapPicture, tapTile,
 } from "./lib/player.mjs";
-import { packPrices, showing, slotTexts, stickerPrices, topBar } from "./lib/scene.mjs";
+import { kLeaderboardButton, packPrices, showing, slotTexts, stickerPrices, topBar } from "./lib/scene.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const firstWord = fs.readFileSync(path.join(root, "content/images_en/images_en.txt"), "utf8").split(/\s/)[0];
@@ -69,10 +69,17 @@ for (const window of windows) {
             await screenshot(page, `coin-store-${window.name}`);
             await tapBuy(page, 0);
             await screenshot(page, `purchase-panel-${window.name}`);
-            await answerPurchase(page, "store-cancel");
+            await answerPanel(page, "store-cancel");
             await tapBuy(page, 0);
-            await answerPurchase(page, "store-buy");
+            await answerPanel(page, "store-buy");
             await closeCoinStore(page);
+
+            // The leaderboard: the page's local table, with this game's score.
+            const board = await openHostPanel(page, kLeaderboardButton);
+            await screenshot(page, `leaderboard-${window.name}`);
+            assert.match(board, /Leaderboard/);
+            assert.match(board, /^250\t/m);
+            await answerPanel(page, "panel-close");
 
             await page.reload();
             await page.waitForFunction(() => Module.lexiviewHost.framesShown > 0, { timeout: 30000 });

@@ -4,7 +4,7 @@
 import { sleep, tap, waitForScene, scene } from "./browser.mjs";
 import {
     boardRow, childrenOf, childByTag, descendants, firstOfClass, has, kStickerTag, letterOf, onSettledGameScreen,
-    showing, storeButton, storePanel,
+    kStoreButton, showing, storePanel, topBarButton,
 } from "./scene.mjs";
 
 const kFlightMs = 700;   // a tile flies for at most 0.5 s
@@ -84,7 +84,7 @@ export async function finishLevel(page, onScreen = async () => {}) {
 }
 
 export async function openCoinStore(page) {
-    const button = storeButton(await scene(page));
+    const button = topBarButton(await scene(page), kStoreButton);
     if (!button) throw new Error("no store button on the top bar");
     await tap(page, button);
     await waitForScene(page, showing("StoreDialogLayer"), "the coin store");
@@ -109,9 +109,19 @@ export async function tapBuy(page, index) {
     await tap(page, buy);
 }
 
-// Answers the page's purchase panel ("store-buy" or "store-cancel") and lets the store's events land.
-export async function answerPurchase(page, button) {
+// Presses a button of the page's panel ("store-buy", "store-cancel", "panel-close") and lets what it
+// does land.
+export async function answerPanel(page, button) {
     await page.waitForSelector("#panel:not([hidden]) #" + button, { timeout: 5000 });
     await page.click("#" + button);
     await sleep(500);
+}
+
+// Taps a top bar button that opens one of the page's panels; gives the panel's text.
+export async function openHostPanel(page, index) {
+    const button = topBarButton(await scene(page), index);
+    if (!button) throw new Error(`no top bar button ${index}`);
+    await tap(page, button);
+    await page.waitForSelector("#panel:not([hidden])", { timeout: 5000 });
+    return page.$eval("#panel", (panel) => panel.innerText);
 }

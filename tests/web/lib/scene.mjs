@@ -64,11 +64,14 @@ export function stickerPrices(view) {
 export const onSettledGameScreen = (view) => !view.inTransition && has(view, "GameLayer") && !has(view, "WinLayer");
 export const showing = (className) => (view) => !view.inTransition && has(view, className);
 
-// The top bar's third part is its menu, whose second button opens the coin store.
-export function storeButton(view) {
+// The top bar's third part is its menu, whose second button opens the coin store and whose third the
+// leaderboard.
+export const kStoreButton = 1;
+export const kLeaderboardButton = 2;
+export function topBarButton(view, index) {
     const bar = firstOfClass(view, "TopBar");
     const menu = bar && childrenOf(view, bar)[2];
-    return menu && childrenOf(view, menu)[1];
+    return menu && childrenOf(view, menu)[index];
 }
 
 // The coin store's panel (its second child): the packs are children 3 to 7, the last holds the close
