@@ -14,7 +14,6 @@
 namespace {
 
 constexpr const char* kTag = "WordList";
-constexpr std::size_t kFieldsPerRecord = 6; // word, pool letters, four pictures
 
 bool isAsciiLetter(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');

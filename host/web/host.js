@@ -48,6 +48,13 @@ Module.lexiviewHost = (() => {
                 (event.clientY - box.top) * (frameHeight / box.height)];
     }
 
+    // The browser lets sound play only after a touch: the first one resumes SDL's audio context. (The
+    // touch's own mouse events, on which SDL waits for that, do not come: the pointer event is taken.)
+    function unlockSound() {
+        const audio = Module.SDL2 && Module.SDL2.audioContext;
+        if (audio && audio.state === "suspended") audio.resume();
+    }
+
     // One finger: the first pointer down is the touch until it goes up; others are ignored.
     let activePointer = null;
     function listenForTouches() {
@@ -55,7 +62,7 @@ Module.lexiviewHost = (() => {
             if (activePointer !== null || !started) return;
             activePointer = event.pointerId;
             canvas.setPointerCapture(event.pointerId);
-            Module.lexiviewSound && Module.lexiviewSound.unlock();
+            unlockSound();
             Module._lexiview_touch_began(0, ...toFrame(event));
             event.preventDefault();
         });
@@ -121,5 +128,11 @@ Module.preRun = (Module.preRun || []).concat([() => {
     Module.lexiviewStorage.load(Module.FS).finally(() => Module.removeRunDependency("lexiview-storage"));
 }]);
 Module.onRuntimeInitialized = () => Module.lexiviewHost.markStarted();
+// Offline play and the home screen: the service worker keeps the page and what the game fetched.
+if ("serviceWorker" in navigator) {
+    navigator.serviceWorker.register("service-worker.js").catch((error) => {
+        console.warn("offline copy: the service worker could not be registered:", error);
+    });
+}
 Module.print = (text) => console.log(text);
 Module.printErr = (text) => console.warn(text);

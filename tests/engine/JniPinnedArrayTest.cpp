@@ -47,7 +47,8 @@ TEST(JniPinnedArray, TheArrayIsLetGoOnceWrittenBackHoweverTheScopeEndsAndOnlyWhe
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        Calls calls{.pinned = row.pinned};
+        Calls calls;
+        calls.pinned = row.pinned;
         g_calls = &calls;
         JNINativeInterface_ functions{};
         functions.GetPrimitiveArrayCritical = pin;

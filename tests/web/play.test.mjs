@@ -1,7 +1,7 @@
 // Level 1 played in the browser by taps at pixel positions: a wrong answer, a bought picture and the
-// right answer; the level-complete screen; the game back at level 2; the coin store; and a reload that
-// keeps the level and the coins. Once in a desktop-sized window and once phone-shaped, with screenshots
-// of each screen on the way.
+// right answer; the level-complete screen; the game back at level 2; a coin pack bought in the page's
+// store; and a reload that keeps the level and the coins. Once in a desktop-sized window and once
+// phone-shaped, with screenshots of each screen on the way.
 
 import assert from "node:assert/strict";
 import fs from "node:fs";
@@ -9,11 +9,14 @@ import path from "node:path";
 import { test } from "node:test";
 import { fileURLToPath } from "node:url";
 
-import { closeBrowser, launchBrowser, openGame, scene, screenshot, sleep, waitForScene } from "./lib/browser.mjs";
 import {
-    closeCoinStore, finishLevel, openCoinStore, poolLetters, spell, startPlaying, tapPicture, tapTile,
+    closeBrowser, launchBrowser, openGame, scene, screenshot, sleep, soundState, waitForScene,
+} from "./lib/browser.mjs";
+import {
+    answerPurchase, closeCoinStore, finishLevel, openCoinStore, poolLetters, spell, startPlaying, tapBuy, tapPicture,
+    tapTile,
 } from "./lib/player.mjs";
-import { showing, slotTexts, stickerPrices, topBar } from "./lib/scene.mjs";
+import { packPrices, showing, slotTexts, stickerPrices, topBar } from "./lib/scene.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const firstWord = fs.readFileSync(path.join(root, "content/images_en/images_en.txt"), "utf8").split(/\s/)[0];
@@ -31,7 +34,11 @@ for (const window of windows) {
             await waitForScene(page, showing("MainMenuLayer"), "the menu");
             await sleep(1600);
             await screenshot(page, `menu-${window.name}`);
+            // Sound held back, as a browser does until the player's first touch, which lets it play.
+            await page.evaluate(() => Module.SDL2.audioContext.suspend());
+            assert.equal(await soundState(page), "suspended");
             await startPlaying(page);
+            assert.equal(await soundState(page), "running");
             assert.deepEqual(topBar(await scene(page)), ["1", "0", "500"]);
             await screenshot(page, `level-${window.name}`);
 
@@ -39,8 +46,9 @@ for (const window of windows) {
             await spell(page, firstWord.slice(0, -1));
             const wrong = (await poolLetters(page)).find((letter) => letter !== firstWord.at(-1));
             await tapTile(page, wrong);
-            await sleep(1000); // the shake
-            assert.deepEqual(slotTexts(await scene(page)), [...firstWord.slice(0, -1).split(""), ""]);
+            const allButLast = [...firstWord.slice(0, -1).split(""), ""];
+            const shaken = (view) => JSON.stringify(slotTexts(view)) === JSON.stringify(allButLast);
+            assert.deepEqual(slotTexts(await waitForScene(page, shaken, "the wrong letter sent home")), allButLast);
 
             // The first picture is free, the second costs 30 coins.
             assert.deepEqual(stickerPrices(await scene(page)), ["0", "0", "0"]);
@@ -53,17 +61,24 @@ for (const window of windows) {
             const gains = await finishLevel(page, () => screenshot(page, `level-complete-${window.name}`));
             // Two pictures opened: half the score and the coins of a level solved on its first picture.
             assert.deepEqual([...gains].sort(), ["+15", "+250"]);
-            const atLevel2 = topBar(await scene(page));
-            assert.deepEqual(atLevel2, ["2", "250", "485"]);
+            assert.deepEqual(topBar(await scene(page)), ["2", "250", "485"]);
 
+            // The page's store: its prices, a purchase given up, and one confirmed, which adds its coins.
             await openCoinStore(page);
+            assert.deepEqual(packPrices(await scene(page)), ["$0.99", "$2.99", "$4.99", "$9.99", "$19.99"]);
             await screenshot(page, `coin-store-${window.name}`);
+            await tapBuy(page, 0);
+            await screenshot(page, `purchase-panel-${window.name}`);
+            await answerPurchase(page, "store-cancel");
+            await tapBuy(page, 0);
+            await answerPurchase(page, "store-buy");
             await closeCoinStore(page);
 
             await page.reload();
             await page.waitForFunction(() => Module.lexiviewHost.framesShown > 0, { timeout: 30000 });
             await startPlaying(page);
-            assert.deepEqual(topBar(await scene(page)), atLevel2);
+            // The one confirmed pack's 1000 coins beside the 485 of the save.
+            assert.deepEqual(topBar(await scene(page)), ["2", "250", "1485"]);
             assert.deepEqual(log.filter((line) => line.startsWith("page error")), []);
         } finally {
             await closeBrowser(browser);

@@ -1,33 +1,11 @@
 #!/usr/bin/env bash
-# The browser tests: the built page (scripts/web-build.sh) served with the content by the local content
-# server on 127.0.0.1, played in Debian's chromium through puppeteer-core (installed from the lock file).
+# The browser tests: the built page played in Debian's chromium through puppeteer-core, against the
+# local content server (tests/web/serve.sh).
 #   tests/web/run.sh [web-build-folder] [test files...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
-build=$(cd "${1:-$root/build-web}" && pwd)
+build=${1:-$here/../../build-web}
 shift || true
-
-# Debian's npm comes apart from its nodejs; a nodejs that brings its own npm needs no other.
-"$root/scripts/install-deps.sh" nodejs >&2
-command -v npm >/dev/null || "$root/scripts/install-deps.sh" npm >&2
-if ! cmp -s "$here/package-lock.json" "$here/node_modules/.package-lock.json.installed" 2>/dev/null; then
-    (cd "$here" && npm ci --no-audit --no-fund --loglevel=error)
-    cp "$here/package-lock.json" "$here/node_modules/.package-lock.json.installed"
-fi
-
-log=$(mktemp)
-python3 "$root/tools/content_server.py" --port 0 --page "$build/page" 2>"$log" &
-server=$!
-trap 'kill $server 2>/dev/null || true; rm -f "$log"' EXIT
-for _ in $(seq 100); do
-    grep -q "the game is at" "$log" && break
-    sleep 0.1
-done
-url=$(sed -n 's|.*the game is at \(http://[^ ]*\)/play/.*|\1|p' "$log")
-[ -n "$url" ] || { cat "$log" >&2; echo "browser tests: the content server did not start" >&2; exit 1; }
-
-cd "$here"
 tests=("$@")
-[ ${#tests[@]} -gt 0 ] || tests=(*.test.mjs)
-LEXIVIEW_WEB_URL=$url LEXIVIEW_WEB_SCREENS=$build/screens LEXIVIEW_SERVER_PID=$server node --test --test-concurrency=2 "${tests[@]}"
+[ ${#tests[@]} -gt 0 ] || tests=("$here"/*.test.mjs)
+exec "$here/serve.sh" "$build" node --test --test-concurrency=2 "${tests[@]}"

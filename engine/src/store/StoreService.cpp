@@ -1,5 +1,6 @@
 #include "stage/store/StoreService.h"
 
+#include "HostStoreBackend.h"
 #include "JniStoreBackend.h"
 #include "stage/core/MainThreadQueue.h"
 #include "stage/io/FileUtils.h"
@@ -22,7 +23,7 @@ StoreState& state() {
 
 StoreBackend& backend() {
     StoreState& s = state();
-    if (!s.backend) s.backend = std::make_unique<JniStoreBackend>();
+    if (!s.backend) s.backend = makeHostStoreBackend();
     return *s.backend;
 }
 

@@ -124,7 +124,9 @@ TEST_F(HostBridge, AThreadAttachmentAttachesOnlyAThreadWithoutAnEnvironmentAndOn
         worker.join();
         ASSERT_NE(inScope, nullptr);
         EXPECT_TRUE(attachedInScope);
-        if (attachedBefore) EXPECT_EQ(inScope, own);
+        if (attachedBefore) {
+            EXPECT_EQ(inScope, own);
+        }
         EXPECT_EQ(attachedAfter, attachedBefore);
     }
 }

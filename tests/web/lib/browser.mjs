@@ -23,13 +23,13 @@ export async function launchBrowser(profile = fs.mkdtempSync(path.join(os.tmpdir
     return { browser, profile };
 }
 
-export async function openGame(browser, { width = 480, height = 800, deviceScaleFactor = 1 } = {}) {
+export async function openGame(browser, { width = 480, height = 800, deviceScaleFactor = 1 } = {}, url = baseUrl) {
     const page = await browser.newPage();
     const log = [];
     page.on("console", (message) => log.push(message.text()));
     page.on("pageerror", (error) => log.push("page error: " + error.message));
     await page.setViewport({ width, height, deviceScaleFactor });
-    await page.goto(baseUrl + "/play/");
+    await page.goto(url + "/play/");
     await page.waitForFunction(() => window.Module && Module.lexiviewHost.framesShown > 0, { timeout: 30000 });
     return { page, log };
 }
@@ -39,6 +39,11 @@ export async function screenshot(page, name) {
     const folder = process.env.LEXIVIEW_WEB_SCREENS || path.join(os.tmpdir(), "lexiview-web-screens");
     fs.mkdirSync(folder, { recursive: true });
     await page.screenshot({ path: path.join(folder, name + ".png") });
+}
+
+// The state of SDL's audio context ("suspended" until the browser lets sound play), or "none".
+export async function soundState(page) {
+    return page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"));
 }
 
 export async function scene(page) {

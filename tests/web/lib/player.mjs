@@ -3,7 +3,8 @@
 
 import { sleep, tap, waitForScene, scene } from "./browser.mjs";
 import {
-    boardRow, childrenOf, childByTag, firstOfClass, has, letterOf, onSettledGameScreen, showing, storeButton, storePanel,
+    boardRow, childrenOf, childByTag, descendants, firstOfClass, has, kStickerTag, letterOf, onSettledGameScreen,
+    showing, storeButton, storePanel,
 } from "./scene.mjs";
 
 const kFlightMs = 700;   // a tile flies for at most 0.5 s
@@ -22,8 +23,25 @@ export async function tapTile(page, letter) {
     const pool = boardRow(view, 14);
     const tile = pool && childrenOf(view, pool).find((node) => node.shown && letterOf(view, node) === letter);
     if (!tile) throw new Error(`no tile ${letter} in the pool`);
-    await tap(page, tile);
+    // A tap that is taken sends the tile flying, to a slot or, when it makes a wrong answer, there and
+    // home again.
+    const where = JSON.stringify(tile.box);
+    const moved = (now) => now.nodes.some((node) => node.path === tile.path && JSON.stringify(node.box) !== where);
+    await tapUntil(page, tile, moved, `tile ${letter} taken`);
     await sleep(kFlightMs);
+}
+
+// Taps `node` until `done` holds. A tap while the game still plays an animation is ignored, as a
+// player's would be, so a second one follows when the first changed nothing.
+async function tapUntil(page, node, done, what) {
+    for (let attempt = 1; ; ++attempt) {
+        await tap(page, node);
+        try {
+            return await waitForScene(page, done, what, 3000);
+        } catch (error) {
+            if (attempt === 2) throw error;
+        }
+    }
 }
 
 export async function spell(page, letters) {
@@ -41,7 +59,12 @@ export async function tapPicture(page, tag) {
     const board = firstOfClass(view, "QVImageLayer");
     const picture = board && childByTag(view, board, tag);
     if (!picture) throw new Error(`no picture ${tag}`);
-    await tap(page, picture);
+    // Opened once its sticker has gone.
+    const opened = (now) => {
+        const sticker = childByTag(now, picture, kStickerTag);
+        return !sticker || !sticker.shown;
+    };
+    await tapUntil(page, picture, opened, `picture ${tag} opened`);
     await sleep(kFlightMs);
 }
 
@@ -75,4 +98,20 @@ export async function closeCoinStore(page) {
     await tap(page, closing);
     await waitForScene(page, (view) => onSettledGameScreen(view) && !has(view, "StoreDialogLayer"), "the store closed");
     await sleep(kSettleMs);
+}
+
+// Taps the buy button of coin pack `index` (0 to 4) in the open coin store.
+export async function tapBuy(page, index) {
+    const view = await scene(page);
+    const pack = storePanel(view)[3 + index];
+    const buy = pack && descendants(view, pack).find((node) => node.className === "stage::ControlButton");
+    if (!buy) throw new Error(`no buy button on coin pack ${index}`);
+    await tap(page, buy);
+}
+
+// Answers the page's purchase panel ("store-buy" or "store-cancel") and lets the store's events land.
+export async function answerPurchase(page, button) {
+    await page.waitForSelector("#panel:not([hidden]) #" + button, { timeout: 5000 });
+    await page.click("#" + button);
+    await sleep(500);
 }

@@ -78,3 +78,9 @@ export function storePanel(view) {
     const panel = store && childrenOf(view, store)[1];
     return panel ? childrenOf(view, panel) : [];
 }
+
+// The coin packs' prices as the store shows them ("$0.99").
+export function packPrices(view) {
+    return storePanel(view).slice(3, 8).map((pack) =>
+        descendants(view, pack).filter((node) => node.text.startsWith("$")).map((node) => node.text)[0]);
+}
