@@ -117,8 +117,10 @@ bool KeptPictures::makeRoom(std::size_t bytes, long frame) {
     while (bytes_ - freed + bytes > mostBytes_ && going < byAge.size())
         freed += kept_.at(*byAge[going++].second)->pixels.size() * sizeof(std::uint32_t);
     if (bytes_ - freed + bytes > mostBytes_) return false; // even then it would not fit: nothing goes
-    for (std::size_t i = 0; i < going; ++i)
-        kept_.erase(*byAge[i].second);
+    for (std::size_t i = 0; i < going; ++i) {
+        const KeptKey key = *byAge[i].second; // a copy: the picture's own key goes with it
+        kept_.erase(key);
+    }
     bytes_ -= freed;
     return true;
 }
