@@ -85,11 +85,18 @@ Module.lexiviewHost = (() => {
                 event.preventDefault();
             }
         });
-        // One history entry of our own: the browser's back takes it and we put it back.
+        // One history entry of our own: the browser's back takes it and we put it back, unless that back
+        // ends the game (on the menu), when the browser goes back on (see `ended`).
         history.pushState({ lexiview: true }, "");
         window.addEventListener("popstate", () => {
-            if (started) Module._lexiview_back_key();
-            history.pushState({ lexiview: true }, "");
+            if (!started) return history.pushState({ lexiview: true }, "");
+            backByBrowser = true;
+            Module._lexiview_back_key();
+            // The game ends at its next frame, or goes on: then our entry is put back.
+            setTimeout(() => {
+                if (!hasEnded) history.pushState({ lexiview: true }, "");
+                backByBrowser = false;
+            }, 500);
         });
         document.addEventListener("visibilitychange", () => {
             if (!started) return;
@@ -99,8 +106,22 @@ Module.lexiviewHost = (() => {
         window.addEventListener("resize", placeCanvas);
     }
 
+    // The game has ended: the browser's back leaves the page; Escape leaves a panel to open it again.
+    let backByBrowser = false;
+    let hasEnded = false;
+    function ended() {
+        hasEnded = true;
+        started = false;
+        if (backByBrowser) return history.back();
+        Module.lexiviewPanel.show({
+            title: "Lexiview has closed",
+            buttons: [{ text: "Open again", id: "open-again", then: () => location.reload() }],
+        });
+    }
+
     return {
         framesShown: 0,
+        ended,
         frameWidth: () => frameWidth,
         frameHeight: () => frameHeight,
         present,

@@ -29,6 +29,7 @@ std::vector<std::uint32_t> g_canvasPixels;
 EM_JS(int, web_frame_width, (), { return Module.lexiviewHost.frameWidth(); });
 EM_JS(int, web_frame_height, (), { return Module.lexiviewHost.frameHeight(); });
 EM_JS(int, web_storage_busy, (), { return Module.lexiviewStorage.busy() ? 1 : 0; });
+EM_JS(void, web_ended, (), { Module.lexiviewHost.ended(); });
 EM_JS(void, web_present, (const void* rgba, int width, int height), {
     Module.lexiviewHost.present(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
 });
@@ -54,6 +55,11 @@ void frame() {
     // A save still on its way to the page's storage holds the game until it has landed.
     if (web_storage_busy()) return;
     if (guarded("frame", [] { return RendererEntry::frame(); })) present();
+    // The game has ended (the back key on the menu), its save kept: the page takes over.
+    if (RendererEntry::hasEnded()) {
+        emscripten_cancel_main_loop();
+        web_ended();
+    }
 }
 
 } // namespace
