@@ -8,4 +8,7 @@ build=${1:-$here/../../build-web}
 shift || true
 tests=("$@")
 [ ${#tests[@]} -gt 0 ] || tests=("$here"/*.test.mjs)
-exec "$here/serve.sh" "$build" node --test --test-concurrency=2 "${tests[@]}"
+# Two browsers at once where there are cores for them; on a two-core machine each would starve the other.
+concurrency=1
+[ "$(nproc 2>/dev/null || echo 1)" -ge 4 ] && concurrency=2
+exec "$here/serve.sh" "$build" node --test --test-concurrency=$concurrency "${tests[@]}"

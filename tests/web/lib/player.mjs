@@ -9,6 +9,10 @@ import {
 
 const kFlightMs = 700;   // a tile flies for at most 0.5 s
 const kSettleMs = 1600;  // the game screen's entering timelines
+// How long a taken tap may take to show, at the slowest frames we run at (a phone-sized frame drawn in
+// software on two cores).
+const kTakenMs = 8000;
+const kScreenChangeMs = 45000; // the level-complete screen's timelines, at those frames
 
 export async function startPlaying(page) {
     const menu = await waitForScene(page, showing("MainMenuLayer"), "the menu");
@@ -37,7 +41,7 @@ async function tapUntil(page, node, done, what) {
     for (let attempt = 1; ; ++attempt) {
         await tap(page, node);
         try {
-            return await waitForScene(page, done, what, 3000);
+            return await waitForScene(page, done, what, kTakenMs);
         } catch (error) {
             if (attempt === 2) throw error;
         }
@@ -71,14 +75,14 @@ export async function tapPicture(page, tag) {
 // The level-complete screen's gains ("+550", "+30"), then back on the settled game screen. `onScreen`
 // runs while the level-complete screen shows.
 export async function finishLevel(page, onScreen = async () => {}) {
-    await waitForScene(page, showing("WinLayer"), "the level-complete screen", 15000);
+    await waitForScene(page, showing("WinLayer"), "the level-complete screen", kScreenChangeMs);
     await sleep(1000);
     await onScreen();
     const win = await scene(page);
     const screen = firstOfClass(win, "WinLayer");
     const gains = win.nodes.filter((node) => node.path.startsWith(screen.path + ".") && node.text.startsWith("+"))
         .map((node) => node.text);
-    await waitForScene(page, onSettledGameScreen, "the next level", 15000);
+    await waitForScene(page, onSettledGameScreen, "the next level", kScreenChangeMs);
     await sleep(kSettleMs);
     return gains;
 }
