@@ -73,7 +73,8 @@ function shippedPictureBytes() {
     return bytes;
 }
 
-const folder = process.env.LEXIVIEW_WEB_PAGE;
+// The page as published: the test page's own entries are no part of what a player downloads.
+const folder = process.env.LEXIVIEW_WEB_SHIPPED_PAGE;
 const sizes = transferSizes(folder);
 const total = Object.values(sizes).reduce((sum, size) => sum + size, 0);
 const pictures = shippedPictureBytes();

@@ -2,18 +2,18 @@
 // learn where the tiles and buttons it must tap are. Nothing of the game calls them.
 
 #include "Guarded.h"
+#include "TestEntry.h"
 
 #include <stage/testing/SceneDescription.h>
 
 #include <cstring>
-#include <jni.h>
 
 extern "C" {
 
 /// Writes the running scene's description (stage/testing/SceneDescription.h) into `buffer` as a
 /// NUL-terminated text, cut to fit `capacity` bytes. Returns the description's whole length in bytes, so a
 /// caller whose buffer was too small can ask again; -1 on failure.
-JNIEXPORT int lexiview_test_describeScene(char* buffer, int capacity) {
+LEXIVIEW_TEST_ENTRY int lexiview_test_describeScene(char* buffer, int capacity) {
     return platform::guarded(
         "lexiview_test_describeScene",
         [&] {

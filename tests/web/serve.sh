@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Runs a command against the built page (scripts/web-build.sh) served with the content by the local
-# content server on a free port of 127.0.0.1, with puppeteer-core installed from the lock file. The
-# command finds the page through LEXIVIEW_WEB_URL (the server), LEXIVIEW_WEB_PAGE (the built folder)
-# and LEXIVIEW_WEB_SCREENS (where screenshots go). It runs in tests/web.
+# Runs a command against the built test page (scripts/web-build.sh; the game with its test entries)
+# served with the content by the local content server on a free port of 127.0.0.1, with puppeteer-core
+# installed from the lock file. The command finds the page through LEXIVIEW_WEB_URL (the server),
+# LEXIVIEW_WEB_PAGE (the test page's folder), LEXIVIEW_WEB_SHIPPED_PAGE (the folder to publish, without
+# the test entries) and LEXIVIEW_WEB_SCREENS (where screenshots go). It runs in tests/web.
 #   tests/web/serve.sh web-build-folder command...
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -19,7 +20,7 @@ if ! cmp -s "$here/package-lock.json" "$here/node_modules/.package-lock.json.ins
 fi
 
 log=$(mktemp)
-python3 "$root/tools/content_server.py" --port 0 --page "$build/page" 2>"$log" &
+python3 "$root/tools/content_server.py" --port 0 --page "$build/test-page" 2>"$log" &
 server=$!
 trap 'kill $server 2>/dev/null || true; rm -f "$log"' EXIT
 for _ in $(seq 100); do
@@ -30,4 +31,5 @@ url=$(sed -n 's|.*the game is at \(http://[^ ]*\)/play/.*|\1|p' "$log")
 [ -n "$url" ] || { cat "$log" >&2; echo "browser page: the content server did not start" >&2; exit 1; }
 
 cd "$here"
-LEXIVIEW_WEB_URL=$url LEXIVIEW_WEB_PAGE=$build/page LEXIVIEW_WEB_SCREENS=$build/screens "$@"
+LEXIVIEW_WEB_URL=$url LEXIVIEW_WEB_PAGE=$build/test-page LEXIVIEW_WEB_SHIPPED_PAGE=$build/page \
+    LEXIVIEW_WEB_SCREENS=$build/screens "$@"

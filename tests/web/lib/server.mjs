@@ -1,5 +1,5 @@
-// A content server of the test's own (tools/content_server.py serving the built page beside the
-// content), which the test can stop.
+// A content server of the test's own (tools/content_server.py serving a built page beside the content:
+// the test page unless told another folder), which the test can stop.
 
 import { spawn } from "node:child_process";
 import path from "node:path";
@@ -7,8 +7,7 @@ import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../..");
 
-export async function startContentServer() {
-    const page = process.env.LEXIVIEW_WEB_PAGE;
+export async function startContentServer(page = process.env.LEXIVIEW_WEB_PAGE) {
     if (!page) throw new Error("LEXIVIEW_WEB_PAGE is not set: run the browser tests through tests/web/run.sh");
     const server = spawn("python3", [path.join(root, "tools/content_server.py"), "--port", "0", "--page", page],
                          { stdio: ["ignore", "ignore", "pipe"] });
