@@ -20,6 +20,7 @@ using stage::Director;
 // Made by the first surface and kept for the whole process (or until the host shuts down).
 GameApplication* g_application = nullptr;
 bool g_ended = false;
+bool g_clockHeld = false;
 
 // Message boxes go to the host's dialog; a host without one leaves them in the log.
 void showOnHost(const stage::MessageBoxMessage& message) {
@@ -63,7 +64,11 @@ void RendererEntry::surfaceReady(int width, int height) {
 
 bool RendererEntry::frame() {
     Director& director = Director::shared();
-    return director.mainLoop(static_cast<float>(director.frameInterval()));
+    return director.mainLoop(g_clockHeld ? 0.0f : static_cast<float>(director.frameInterval()));
+}
+
+void RendererEntry::holdClock(bool held) {
+    g_clockHeld = held;
 }
 
 bool RendererEntry::copyFrame(std::uint32_t* pixels, int width, int height) {
@@ -113,4 +118,5 @@ void RendererEntry::shutdown() {
     delete g_application;
     g_application = nullptr;
     g_ended = false;
+    g_clockHeld = false;
 }

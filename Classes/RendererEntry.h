@@ -29,6 +29,10 @@ class RendererEntry {
     static void pause();
     static void resume();
 
+    /// For tests that compare frames: while held, frames still run and draw, but game time stands
+    /// still (each frame advances the game by nothing). Default not held.
+    static void holdClock(bool held);
+
     /// The host is closing: the application object goes (its destructor unregisters the store receiver).
     static void shutdown();
 };

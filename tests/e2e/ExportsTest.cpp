@@ -1,6 +1,6 @@
 // What each build of the library lets a host find by name: the shipped one only the VM's load hook and
-// the renderer's entries, the test build those and the scene inspection as well; neither the engine's
-// nor the game's own functions and data.
+// the renderer's entries, the test build those and the scene inspection and clock as well; neither the
+// engine's nor the game's own functions and data.
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -21,6 +21,8 @@ const Export kExports[] = {
     {"Java_org_morvenix_lexiview_1int_LexiviewRenderer_nativeInit", true, true},
     {"Java_org_morvenix_lexiview_1int_LexiviewRenderer_nativeRender", true, true},
     {"lexiview_test_describeScene", false, true},
+    {"lexiview_test_holdClock", false, true},
+    {"lexiview_test_runFrames", false, true},
     {"_ZN5stage8Director6sharedEv", false, false},    // stage::Director::shared()
     {"_ZN11GameManager10reuseHintsEv", false, false}, // GameManager::reuseHints()
     {"_ZN11GameManager11moneyVendraE", false, false}, // GameManager::moneyVendra
