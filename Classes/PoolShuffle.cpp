@@ -2,10 +2,19 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <utility>
 
+namespace {
+std::optional<long> g_fixedSeconds;
+}
+
 void seedFromSeconds() {
-    srand48(static_cast<long>(std::time(nullptr)));
+    srand48(g_fixedSeconds.value_or(static_cast<long>(std::time(nullptr))));
+}
+
+void fixShuffleSeconds(long seconds) {
+    g_fixedSeconds = seconds;
 }
 
 void shufflePermutation(std::array<int, kPoolSize>& order) {

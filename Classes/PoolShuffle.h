@@ -8,6 +8,8 @@
 
 /// Seeds the generator (srand48) with the current time in whole seconds.
 void seedFromSeconds();
+/// For tests that compare two runs' frames: every later seeding takes `seconds` for the clock's.
+void fixShuffleSeconds(long seconds);
 
 /// Walks i = 1..13 and swaps element i with element lrand48() mod (i + 1), from the current order.
 void shufflePermutation(std::array<int, kPoolSize>& order);

@@ -18,6 +18,10 @@ using TouchEntry = void (*)(void*, void*, int, float, float);
 using PlainEntry = void (*)(void*, void*);
 using DescribeEntry = int (*)(char*, int);
 using LoadEntry = int (*)(void*, void*);
+using NumberEntry = void (*)(int);
+using RestartEntry = void (*)();
+using ShuffleEntry = void (*)(long);
+using CopyEntry = int (*)(std::uint32_t*, int, int);
 
 constexpr const char* kRenderer = "Java_org_morvenix_lexiview_1int_LexiviewRenderer_";
 
@@ -60,6 +64,11 @@ struct LibraryHost::Entries {
     PlainEntry keyBack = nullptr;
     PlainEntry shutdown = nullptr;
     DescribeEntry describe = nullptr;
+    NumberEntry holdClock = nullptr;
+    RestartEntry restartTimelines = nullptr;
+    NumberEntry runFrames = nullptr;
+    ShuffleEntry fixShuffle = nullptr;
+    CopyEntry copyFrame = nullptr;
 
     explicit Entries(void* loaded) : library(loaded) {
         init = rendererEntry<InitEntry>(library, "nativeInit");
@@ -71,6 +80,11 @@ struct LibraryHost::Entries {
         keyBack = rendererEntry<PlainEntry>(library, "nativeKeyBack");
         shutdown = rendererEntry<PlainEntry>(library, "nativeShutdown");
         describe = entry<DescribeEntry>(library, "lexiview_test_describeScene");
+        holdClock = entry<NumberEntry>(library, "lexiview_test_holdClock");
+        restartTimelines = entry<RestartEntry>(library, "lexiview_test_restartTimelines");
+        runFrames = entry<NumberEntry>(library, "lexiview_test_runFrames");
+        fixShuffle = entry<ShuffleEntry>(library, "lexiview_test_fixShuffle");
+        copyFrame = entry<CopyEntry>(library, "lexiview_test_copyFrame");
     }
 };
 
@@ -140,6 +154,27 @@ SceneView LibraryHost::scene() const {
 
 bool LibraryHost::hasEnded() const {
     return entries_->hasEnded(nullptr, nullptr) != 0;
+}
+
+void LibraryHost::holdClock(bool held) {
+    entries_->holdClock(held ? 1 : 0);
+}
+
+void LibraryHost::restartTimelines() {
+    entries_->restartTimelines();
+}
+
+void LibraryHost::runFrames(int count) {
+    entries_->runFrames(count);
+}
+
+void LibraryHost::fixShuffle(long seconds) {
+    entries_->fixShuffle(seconds);
+}
+
+void LibraryHost::copyFrame(std::vector<std::uint32_t>& pixels, int width, int height) {
+    pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    if (!entries_->copyFrame(pixels.data(), width, height)) throw std::runtime_error("no frame of that size");
 }
 
 } // namespace e2e

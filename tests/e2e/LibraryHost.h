@@ -9,9 +9,11 @@
 
 #include "SceneView.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace e2e {
 
@@ -54,6 +56,16 @@ class LibraryHost {
 
     SceneView scene() const;
     bool hasEnded() const;
+
+    // ---- the test build's clock, for frames compared with another build's (FrameEntries.cpp) ----
+    void holdClock(bool held);
+    void restartTimelines();
+    /// Runs `count` frames at once, held clock or not.
+    void runFrames(int count);
+    void fixShuffle(long seconds);
+    /// Brings `pixels` up to the last frame as the desktop host does: ARGB words, top row first, `width`
+    /// × `height`; only what was painted since the last copy is copied. Throws when there is no such frame.
+    void copyFrame(std::vector<std::uint32_t>& pixels, int width, int height);
 
   private:
     struct Entries;

@@ -1,8 +1,11 @@
-// Entries for the tests that compare frames of two builds: the game's clock held, so that only the
-// test moves it, and the screen's timelines started again, so that a looping one (the menu's pulse)
-// stands at the same point in both. Nothing of the game calls them.
+// Entries for the tests that compare frames of two builds at the same moment of the game: its clock
+// held, so that only the test moves it; the screen's timelines started again, so that a looping one
+// (the menu's pulse) stands at the same point in both; the letter pool's shuffle seeded from a fixed
+// time instead of the wall clock's; and the frame copied as the desktop host copies it. Nothing of the
+// game calls them.
 
 #include "Guarded.h"
+#include "PoolShuffle.h"
 #include "RendererEntry.h"
 #include "TestEntry.h"
 
@@ -10,6 +13,8 @@
 #include <stage/scene/Director.h>
 #include <stage/scene/Node.h>
 #include <stage/scene/Scene.h>
+
+#include <cstdint>
 
 namespace {
 
@@ -48,6 +53,20 @@ LEXIVIEW_TEST_ENTRY void lexiview_test_runFrames(int count) {
             director.mainLoop(static_cast<float>(director.frameInterval()));
         stage::Director::markChanged();
     });
+}
+
+/// Seeds every later shuffle of the letter pool from `seconds` instead of the wall clock.
+LEXIVIEW_TEST_ENTRY void lexiview_test_fixShuffle(long seconds) {
+    platform::guardedVoid("lexiview_test_fixShuffle", [&] { fixShuffleSeconds(seconds); });
+}
+
+/// Brings `argb` (`width` × `height` words, top row first) up to the last frame: see
+/// RendererEntry::copyFrame. Returns 1, or 0 when there is no frame of that size.
+LEXIVIEW_TEST_ENTRY int lexiview_test_copyFrame(std::uint32_t* argb, int width, int height) {
+    return platform::guarded("lexiview_test_copyFrame",
+                             [&] { return RendererEntry::copyFrame(argb, width, height); })
+               ? 1
+               : 0;
 }
 
 /// Seconds of game time run so far.
