@@ -4,7 +4,8 @@
 // level-complete screen. The figure is the highest resident set size from the end of level 1 to the end
 // of level 50 over the resident set size at the end of level 1 (goal: at most 1.2): whatever a level
 // builds (its pictures, its level-complete screen) must be let go again by the levels after it. Every
-// frame is drawn at 480 × 800 by the renderer the host installs, so what it keeps counts as well.
+// frame is drawn by the renderer the host installs, so what it keeps counts as well: at 480 × 800 and at
+// a phone's 1080 × 2160, where its frame and kept pictures are six times the size.
 //
 // Each repetition plays in a child process of its own, so memory that an earlier repetition left in the
 // allocator never lifts a later baseline. The peak is the larger of the resident set sampled after every
@@ -33,6 +34,10 @@
 namespace {
 
 constexpr int kLevels = 50;
+
+struct FrameSize {
+    float width, height;
+};
 const std::filesystem::path kSource = LEXIVIEW_SOURCE_DIR;
 
 // ---- resident set size --------------------------------------------------------------------------
@@ -61,11 +66,11 @@ struct Measures {
 };
 
 /// The whole game in this process: fifty levels, measured after each.
-bool playFiftyLevels(const std::filesystem::path& dataFolder, Measures& measures) {
+bool playFiftyLevels(FrameSize size, const std::filesystem::path& dataFolder, Measures& measures) {
     bench_support::useBenchEnvironment(dataFolder.string());
     stage::FileUtils::shared().setResourceRoot((kSource / "Resources").string());
 
-    stage::TestHost host({.frameSize = {480, 800}});
+    stage::TestHost host({.frameSize = {size.width, size.height}});
     // Every frame is drawn as the host has it drawn, so the renderer's pictures count too.
     stage::Director::shared().setFrameRenderer(std::make_unique<stage::SoftwareRenderer>());
     GameApplication application;
@@ -101,18 +106,18 @@ std::filesystem::path dataFolderWithPictures() {
 }
 
 /// Plays the fifty levels in a child process; false when the child did not finish them.
-bool measureInChild(Measures& measures) {
+bool measureInChild(FrameSize size, Measures& measures) {
     const std::filesystem::path folder = dataFolderWithPictures();
     const bool played = bench_support::inChild(
-        [&](Measures& measured) { return playFiftyLevels(folder, measured); }, measures);
+        [&](Measures& measured) { return playFiftyLevels(size, folder, measured); }, measures);
     std::filesystem::remove_all(folder);
     return played;
 }
 
-void BM_FiftyLevels(benchmark::State& state) {
+void BM_FiftyLevels(benchmark::State& state, FrameSize size) {
     Measures measures;
     for (auto _ : state) {
-        if (!measureInChild(measures)) {
+        if (!measureInChild(size, measures)) {
             state.SkipWithError("the fifty levels could not be played");
             return;
         }
@@ -121,7 +126,16 @@ void BM_FiftyLevels(benchmark::State& state) {
     state.counters["peak_rss"] = measures.peak;
 }
 
-BENCHMARK(BM_FiftyLevels)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_FiftyLevels, 480x800, FrameSize{480, 800})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+// Three games, not the run's five: each takes a minute and a half at this size.
+BENCHMARK_CAPTURE(BM_FiftyLevels, 1080x2160, FrameSize{1080, 2160})
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
 
 } // namespace
 

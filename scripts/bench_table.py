@@ -60,11 +60,22 @@ ROWS = frame_rows() + cpu_rows() + [
     ("eight-level download, 50 ms latency, 60 frames a second, vs eight round trips and frames",
      ("bench_picture_download", "BM_DownloadEightLevels/real_time", "real_time"),
      ("bench_picture_download", "BM_EightRoundTripsAndFrames/real_time", "real_time"), "<= 1.1"),
-    # One game per repetition (one iteration, timed by the clock): the library names the run so.
-    ("peak RSS over 50 levels, renderer installed, vs after level 1",
-     ("bench_level_memory", "BM_FiftyLevels/iterations:1/real_time", "peak_rss"),
-     ("bench_level_memory", "BM_FiftyLevels/iterations:1/real_time", "rss_after_level_1"), "<= 1.2"),
 ]
+
+
+def memory_rows():
+    """The highest resident set over fifty levels, at each size, against the one after level 1."""
+    rows = []
+    for size, run_name in [("480x800", "BM_FiftyLevels/480x800/iterations:1/real_time"),
+                           # Three games, not five, at the phone's size: each takes a minute and a half.
+                           ("1080x2160", "BM_FiftyLevels/1080x2160/iterations:1/repeats:3/real_time")]:
+        run = ("bench_level_memory", run_name)
+        rows.append((f"peak RSS over 50 levels, renderer installed, {size}, vs after level 1",
+                     run + ("peak_rss",), run + ("rss_after_level_1",), "<= 1.2"))
+    return rows
+
+
+ROWS += memory_rows()
 
 
 def medians(folder):
