@@ -101,6 +101,34 @@ TEST(ChangedAreas, OnlyTheDrawsThatDifferAreRepainted) {
              list.fillQuad(square(150, 60), {0, 0, 0, 128});
          },
          {touchedBy(150, 60)}},
+        {"one moved by less than a pixel's rounding",
+         [](DrawList& list, Scene& s) {
+             list.drawTexture(*s.a, square(10, 10), {});
+             list.drawTexture(*s.b, square(50.3f, 9.8f), {});
+             list.drawTexture(*s.c, square(90, 10), {});
+         },
+         {}},
+        {"one grown by less than a pixel's rounding",
+         [](DrawList& list, Scene& s) {
+             list.drawTexture(*s.a, square(10, 10), {});
+             list.drawTexture(*s.b, {{{49.8f, 20.4f}, {60.3f, 20.4f}, {60.3f, 9.6f}, {49.8f, 9.6f}}}, {});
+             list.drawTexture(*s.c, square(90, 10), {});
+         },
+         {}},
+        {"one moved past a pixel's rounding",
+         [](DrawList& list, Scene& s) {
+             list.drawTexture(*s.a, square(10, 10), {});
+             list.drawTexture(*s.b, square(50.6f, 10), {});
+             list.drawTexture(*s.c, square(90, 10), {});
+         },
+         {{49, 9, 62, 21}}},
+        {"one sheared by a hair, so no longer upright",
+         [](DrawList& list, Scene& s) {
+             list.drawTexture(*s.a, square(10, 10), {});
+             list.drawTexture(*s.b, {{{50, 20}, {60, 20}, {60, 9.99f}, {50, 10}}}, {});
+             list.drawTexture(*s.c, square(90, 10), {});
+         },
+         {{49, 8, 61, 21}}},
         {"one half off the frame moved further off",
          [](DrawList& list, Scene& s) {
              list.drawTexture(*s.a, square(10, 10), {});

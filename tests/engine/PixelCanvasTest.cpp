@@ -10,6 +10,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -149,6 +150,46 @@ TEST(PixelCanvas, EachPlacementLandsItsPixelsWhereItsCornersSay) {
             EXPECT_NEAR(seen.b, probe.expected.b, probe.tolerance);
             EXPECT_EQ(seen.a, 255) << "the frame stays opaque";
         }
+    }
+}
+
+/// Pixels that change from one to the next, so that a sample taken from elsewhere shows.
+stage::RefPtr<stage::Texture> patterned(int width, int height) {
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < height; ++y) {
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels->pixels) + y * pixels->pitch);
+        for (int x = 0; x < width; ++x)
+            row[x] = static_cast<std::uint32_t>(90 + (x * 13 + y * 7) % 166) << 24 |
+                     static_cast<std::uint32_t>(x * 29 + y * 3) % 256u << 16 |
+                     static_cast<std::uint32_t>(x * y * 5) % 256u << 8 | 77u;
+    }
+    return stage::Texture::fromSurface(pixels, "patterned");
+}
+
+struct SameBoxCase {
+    const char* what;
+    PixelQuad first, second;
+};
+
+TEST(PixelCanvas, UprightQuadsWithOneBoxPaintTheSamePixels) {
+    const SameBoxCase cases[] = {
+        {"moved by less than a pixel's rounding", rectangle(10, 8, 37, 29), rectangle(10.4f, 7.6f, 37, 29)},
+        {"grown by less than a pixel's rounding", rectangle(10, 8, 37, 29),
+         rectangle(9.7f, 8.2f, 37.6f, 28.9f)},
+        {"at its own size, moved a little", rectangle(5, 5, 23, 17), rectangle(5.3f, 4.8f, 23, 17)},
+    };
+    const auto texture = patterned(23, 17);
+    for (const SameBoxCase& row : cases) {
+        SCOPED_TRACE(row.what);
+        ASSERT_EQ(stage::render::uprightBoxOf(row.first, 23, 17),
+                  stage::render::uprightBoxOf(row.second, 23, 17));
+        Frame first(60, 50), second(60, 50);
+        first.draw(*texture, row.first);
+        second.draw(*texture, row.second);
+        ASSERT_NE(first.pixels, std::vector<std::uint32_t>(first.pixels.size(), 0xff000000u))
+            << "the picture shows";
+        EXPECT_TRUE(first.pixels == second.pixels);
     }
 }
 

@@ -21,6 +21,22 @@ PixelRect boundsOf(const PixelQuad& quad, int width, int height) {
     return intersect(touched, {0, 0, width, height});
 }
 
+std::optional<PixelRect> uprightBoxOf(const PixelQuad& quad, int width, int height) {
+    constexpr float kNearlyZero = 1e-4f;
+    const PixelPoint& bottomLeft = quad[0];
+    const PixelPoint& bottomRight = quad[1];
+    const PixelPoint& topRight = quad[2];
+    const PixelPoint& topLeft = quad[3];
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const PixelPoint across{(topRight.x - topLeft.x) / w, (topRight.y - topLeft.y) / w};
+    const PixelPoint down{(bottomLeft.x - topLeft.x) / h, (bottomLeft.y - topLeft.y) / h};
+    if (!(std::fabs(across.y) < kNearlyZero && std::fabs(down.x) < kNearlyZero && across.x > 0 && down.y > 0))
+        return std::nullopt;
+    return PixelRect{static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)),
+                     static_cast<int>(std::lround(bottomRight.x)),
+                     static_cast<int>(std::lround(bottomRight.y))};
+}
+
 PixelRect unite(const PixelRect& a, const PixelRect& b) {
     if (a.empty()) return b;
     if (b.empty()) return a;

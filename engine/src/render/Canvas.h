@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace stage {
@@ -48,6 +49,11 @@ struct PixelRect {
 
 /// The pixels a quad touches (its bounding box rounded out), inside `width` × `height`.
 PixelRect boundsOf(const PixelQuad& quad, int width, int height);
+/// The whole pixels a picture of `width` × `height` fills when drawn upright onto `quad` (neither turned,
+/// mirrored nor sheared), its edges rounded to the nearest pixel boundary; nothing for any other quad.
+/// The pixel canvas paints such a picture from this box alone, so two quads with the same box paint the
+/// same pixels.
+std::optional<PixelRect> uprightBoxOf(const PixelQuad& quad, int width, int height);
 PixelRect unite(const PixelRect& a, const PixelRect& b);
 PixelRect intersect(const PixelRect& a, const PixelRect& b);
 

@@ -2,6 +2,7 @@
 
 #include "stage/render/Texture.h"
 
+#include <SDL2/SDL.h>
 #include <algorithm>
 #include <cmath>
 
@@ -48,6 +49,8 @@ void DrawList::drawTexture(const Texture& texture, const PixelQuad& quad, Rgba t
     draw.quad = quad;
     draw.colour = tint;
     draw.bounds = boundsOf(quad, width_, height_);
+    if (const SDL_Surface* pixels = texture.surface(); pixels && pixels->w > 0 && pixels->h > 0)
+        draw.uprightBox = uprightBoxOf(quad, pixels->w, pixels->h);
     if (!draw.bounds.empty()) draws_.push_back(draw);
 }
 
@@ -61,8 +64,9 @@ void DrawList::fillQuad(const PixelQuad& quad, Rgba colour) {
     if (!draw.bounds.empty()) draws_.push_back(draw);
 }
 
-void DrawList::paint(Canvas& canvas, const PixelRect& area) const {
-    for (const Draw& draw : draws_) {
+void DrawList::paint(Canvas& canvas, const PixelRect& area, std::size_t first) const {
+    for (std::size_t i = first; i < draws_.size(); ++i) {
+        const Draw& draw = draws_[i];
         if (intersect(draw.bounds, area).empty()) continue;
         switch (draw.kind) {
         case Draw::Kind::Texture:

@@ -10,6 +10,7 @@
 
 #include "render/Canvas.h"
 
+#include <optional>
 #include <vector>
 
 namespace stage::render {
@@ -21,11 +22,14 @@ struct Draw {
     std::uint64_t textureId = 0;
     PixelQuad quad{};
     Rgba colour;
-    PixelRect bounds; // every pixel the draw may touch
-    /// Same inputs, so the same pixels.
+    PixelRect bounds;                    // every pixel the draw may touch
+    std::optional<PixelRect> uprightBox; // an upright picture's box (`uprightBoxOf`), which alone places it
+    /// Same inputs, so the same pixels: an upright picture that moved or grew by less than a pixel's
+    /// rounding paints what it painted before.
     bool sameAs(const Draw& other) const {
-        return kind == other.kind && textureId == other.textureId && quad == other.quad &&
-               colour == other.colour && bounds == other.bounds;
+        if (kind != other.kind || textureId != other.textureId || colour != other.colour) return false;
+        if (uprightBox && other.uprightBox) return *uprightBox == *other.uprightBox;
+        return quad == other.quad && bounds == other.bounds;
     }
 };
 
@@ -42,8 +46,9 @@ class DrawList : public Canvas {
     void finish() override {}
 
     const std::vector<Draw>& draws() const { return draws_; }
-    /// Paints the draws that reach into `area` onto `canvas`, in order (the canvas clips).
-    void paint(Canvas& canvas, const PixelRect& area) const;
+    /// Paints the draws from the `first` on that reach into `area` onto `canvas`, in order (the canvas
+    /// clips).
+    void paint(Canvas& canvas, const PixelRect& area, std::size_t first = 0) const;
 
   private:
     int width_;

@@ -120,7 +120,22 @@ void FramePainter::paintBand(const DrawList& frame, const std::vector<PixelRect>
     PixelCanvas canvas(static_cast<std::uint32_t*>(surface_->pixels), width(), height(), surface_->pitch,
                        sources_, &resampled_);
     canvas.clipTo(inBand);
-    frame.paint(canvas, boxAround(inBand));
+    const PixelRect box = boxAround(inBand);
+    frame.paint(canvas, box, firstShown(frame, box));
+}
+
+std::size_t FramePainter::firstShown(const DrawList& frame, const PixelRect& area) const {
+    const std::vector<Draw>& draws = frame.draws();
+    for (std::size_t i = draws.size(); i-- > 0;) {
+        const Draw& draw = draws[i];
+        if (draw.kind == Draw::Kind::Clear) return i;
+        if (draw.kind != Draw::Kind::Texture || intersect(draw.bounds, area).empty()) continue;
+        const SourcePicture* picture = sources_.find(draw.textureId);
+        if (picture &&
+            intersect(opaqueBoxOf(*picture, draw.quad, draw.colour, width(), height()), area) == area)
+            return i;
+    }
+    return 0;
 }
 
 } // namespace stage::render

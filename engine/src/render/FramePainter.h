@@ -51,6 +51,9 @@ class FramePainter {
     FramePainter(SDL_Surface* surface, int bandThreads);
     void paintAreas(const DrawList& frame, const std::vector<PixelRect>& areas);
     void paintBand(const DrawList& frame, const std::vector<PixelRect>& areas, int top, int bottom);
+    /// The last of the draws that covers all of `area` whatever lies under it (the first, the clear,
+    /// when none does): painting `area` begins there.
+    std::size_t firstShown(const DrawList& frame, const PixelRect& area) const;
 
     SDL_Surface* surface_;
     SourcePictures sources_;

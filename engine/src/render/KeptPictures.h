@@ -14,6 +14,7 @@
 // Threading: `notice` on the main thread before a frame paints; `find` from the painting threads.
 
 #include "render/Canvas.h"
+#include "render/PixelRuns.h"
 #include "render/TextureCopyKeeper.h"
 
 #include <array>
@@ -47,7 +48,7 @@ struct KeptPicture {
     int top = 0;
     int width = 0;
     int height = 0;
-    bool replaces = false; // opaque over its whole box: copied, not blended
+    PixelRuns runs; // where it is copied, blended or left out
     long lastUsed = 0;
 };
 

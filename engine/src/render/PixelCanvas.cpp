@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <pixman.h>
 
 namespace stage::render {
@@ -13,6 +14,9 @@ namespace stage::render {
 namespace {
 
 constexpr float kNearlyZero = 1e-4f;
+// A kept picture's stretch to blend at least this long goes to pixman, whose blend is quicker there;
+// below it, the call would cost more than it saves.
+constexpr int kLongBlend = 64;
 
 pixman_color_t premultipliedColour(Rgba colour) {
     auto wide = [&](std::uint8_t channel) {
@@ -37,18 +41,6 @@ Placement placementOf(const PixelQuad& quad, int width, int height) {
     return {topLeft,
             {(topRight.x - topLeft.x) / w, (topRight.y - topLeft.y) / w},
             {(bottomLeft.x - topLeft.x) / h, (bottomLeft.y - topLeft.y) / h}};
-}
-
-bool upright(const Placement& placement) {
-    return std::fabs(placement.across.y) < kNearlyZero && std::fabs(placement.down.x) < kNearlyZero &&
-           placement.across.x > 0 && placement.down.y > 0;
-}
-
-/// An upright quad's pixels: its edges rounded to the nearest pixel boundary.
-pixman_box32_t roundedBox(const PixelQuad& quad) {
-    return {
-        static_cast<std::int32_t>(std::lround(quad[3].x)), static_cast<std::int32_t>(std::lround(quad[3].y)),
-        static_cast<std::int32_t>(std::lround(quad[1].x)), static_cast<std::int32_t>(std::lround(quad[1].y))};
 }
 
 /// Frame pixels to picture pixels, the inverse of the placement; false when the quad has no area.
@@ -121,10 +113,9 @@ struct PlacedPicture {
 PlacedPicture place(const SourcePicture& picture, const PixelQuad& quad, int frameWidth, int frameHeight) {
     PlacedPicture placed;
     if (picture.width <= 0 || picture.height <= 0) return placed;
-    const Placement placement = placementOf(quad, picture.width, picture.height);
     pixman_transform_t transform;
-    if (upright(placement)) {
-        placed.box = roundedBox(quad);
+    if (const std::optional<PixelRect> box = uprightBoxOf(quad, picture.width, picture.height)) {
+        placed.box = {box->left, box->top, box->right, box->bottom};
         const int width = placed.box.x2 - placed.box.x1, height = placed.box.y2 - placed.box.y1;
         if (width <= 0 || height <= 0) return placed;
         placed.resampled = width != picture.width || height != picture.height;
@@ -148,7 +139,7 @@ PlacedPicture place(const SourcePicture& picture, const PixelQuad& quad, int fra
             pixman_image_set_repeat(placed.source, PIXMAN_REPEAT_PAD);
         }
     } else {
-        if (!frameToPicture(placement, transform)) return placed;
+        if (!frameToPicture(placementOf(quad, picture.width, picture.height), transform)) return placed;
         const PixelRect bounds = boundsOf(quad, frameWidth, frameHeight);
         if (bounds.empty()) return placed;
         placed.box = {bounds.left, bounds.top, bounds.right, bounds.bottom};
@@ -186,7 +177,7 @@ KeptKey keyOf(const PlacedPicture& placed, std::uint64_t textureId, const PixelQ
 
 PixelCanvas::PixelCanvas(std::uint32_t* pixels, int width, int height, int pitch,
                          const SourcePictures& sources, const KeptPictures* kept)
-    : width_(width), height_(height),
+    : width_(width), height_(height), pixels_(pixels), pitch_(pitch),
       target_(pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, pixels, pitch)), sources_(sources),
       kept_(kept) {}
 
@@ -195,6 +186,7 @@ PixelCanvas::~PixelCanvas() {
 }
 
 void PixelCanvas::clipTo(const std::vector<PixelRect>& areas) {
+    clip_.clear();
     if (areas.empty()) {
         pixman_image_set_clip_region32(target_, nullptr);
         return;
@@ -205,6 +197,12 @@ void PixelCanvas::clipTo(const std::vector<PixelRect>& areas) {
     pixman_region32_t region;
     pixman_region32_init_rects(&region, boxes.data(), static_cast<int>(boxes.size()));
     pixman_image_set_clip_region32(target_, &region);
+    // The region's own boxes do not overlap, so no pixel is blended twice.
+    int count = 0;
+    const pixman_box32_t* disjoint = pixman_region32_rectangles(&region, &count);
+    for (int i = 0; i < count; ++i)
+        clip_.push_back({disjoint[i].x1, disjoint[i].y1, disjoint[i].x2, disjoint[i].y2});
+    if (clip_.empty()) clip_.push_back({}); // areas that hold no pixel clip everything away
     pixman_region32_fini(&region);
 }
 
@@ -224,17 +222,49 @@ void PixelCanvas::drawTexture(const Texture& texture, const PixelQuad& quad, Rgb
     const KeptPicture* kept =
         kept_ && placed.resampled ? kept_->find(keyOf(placed, texture.id(), quad, tint)) : nullptr;
     if (kept) {
-        pixman_image_t* image =
-            pixman_image_create_bits(PIXMAN_a8r8g8b8, kept->width, kept->height,
-                                     const_cast<std::uint32_t*>(kept->pixels.data()), kept->width * 4);
-        pixman_image_composite32(kept->replaces ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, image, nullptr, target_, 0,
-                                 0, 0, 0, kept->left, kept->top, kept->width, kept->height);
-        pixman_image_unref(image);
+        paintKept(*kept);
     } else {
         for (const pixman_box32_t& part : partsOf(placed, *picture, quad))
             compositeTinted(placed.source, placed.opaqueCover, tint, target_, part);
     }
     pixman_image_unref(placed.source);
+}
+
+void PixelCanvas::paintKept(const KeptPicture& kept) {
+    pixman_image_t* image =
+        pixman_image_create_bits(PIXMAN_a8r8g8b8, kept.width, kept.height,
+                                 const_cast<std::uint32_t*>(kept.pixels.data()), kept.width * 4);
+    const PixelRect box{kept.left, kept.top, kept.left + kept.width, kept.top + kept.height};
+    const std::vector<PixelRect> whole{{0, 0, width_, height_}};
+    for (const PixelRect& clip : clip_.empty() ? whole : clip_) {
+        const PixelRect part = intersect(box, clip);
+        for (int y = part.top; y < part.bottom; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(pixels_) +
+                                                         static_cast<std::ptrdiff_t>(y) * pitch_);
+            paintKeptRow(kept, image, y, part.left, part.right, row);
+        }
+    }
+    pixman_image_unref(image);
+}
+
+void PixelCanvas::paintKeptRow(const KeptPicture& kept, pixman_image_t* image, int y, int left, int right,
+                               std::uint32_t* row) {
+    const std::uint32_t* pictureRow =
+        kept.pixels.data() + static_cast<std::ptrdiff_t>(y - kept.top) * kept.width;
+    for (const PixelRun& run : kept.runs.row(y - kept.top)) {
+        const int begin = std::max(run.begin + kept.left, left);
+        const int count = std::min(run.end + kept.left, right) - begin;
+        if (count <= 0) continue;
+        const std::uint32_t* picture = pictureRow + (begin - kept.left);
+        if (run.opaque) {
+            std::memcpy(row + begin, picture, sizeof(std::uint32_t) * static_cast<std::size_t>(count));
+        } else if (count < kLongBlend) {
+            blendOver(row + begin, picture, count);
+        } else {
+            pixman_image_composite32(PIXMAN_OP_OVER, image, nullptr, target_, begin - kept.left, y - kept.top,
+                                     0, 0, begin, y, count, 1);
+        }
+    }
 }
 
 std::optional<KeptKey> keptKeyOf(const SourcePicture& picture, std::uint64_t textureId, const PixelQuad& quad,
@@ -246,6 +276,15 @@ std::optional<KeptKey> keptKeyOf(const SourcePicture& picture, std::uint64_t tex
     return keyOf(placed, textureId, quad, tint);
 }
 
+PixelRect opaqueBoxOf(const SourcePicture& picture, const PixelQuad& quad, Rgba tint, int width, int height) {
+    if (!picture.opaque || tint.a != 255) return {};
+    PlacedPicture placed = place(picture, quad, width, height);
+    if (!placed.source) return {};
+    pixman_image_unref(placed.source);
+    if (placed.turned) return {};
+    return intersect({placed.box.x1, placed.box.y1, placed.box.x2, placed.box.y2}, {0, 0, width, height});
+}
+
 KeptPicture keptPictureOf(const SourcePicture& picture, const PixelQuad& quad, Rgba tint, int width,
                           int height) {
     KeptPicture kept;
@@ -255,7 +294,6 @@ KeptPicture keptPictureOf(const SourcePicture& picture, const PixelQuad& quad, R
     kept.top = placed.box.y1;
     kept.width = std::max(0, placed.box.x2 - placed.box.x1);
     kept.height = std::max(0, placed.box.y2 - placed.box.y1);
-    kept.replaces = placed.opaqueCover && tint == Rgba{};
     kept.pixels.assign(static_cast<std::size_t>(kept.width) * static_cast<std::size_t>(kept.height), 0);
     pixman_image_t* image = pixman_image_create_bits(PIXMAN_a8r8g8b8, kept.width, kept.height,
                                                      kept.pixels.data(), kept.width * 4);
@@ -268,6 +306,7 @@ KeptPicture keptPictureOf(const SourcePicture& picture, const PixelQuad& quad, R
     if (mask) pixman_image_unref(mask);
     pixman_image_unref(image);
     pixman_image_unref(placed.source);
+    kept.runs = PixelRuns(kept.pixels.data(), kept.width, kept.height);
     return kept;
 }
 

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 typedef union pixman_image pixman_image_t;
 
@@ -27,6 +28,9 @@ struct SourcePicture;
 /// as it is, since then there is nothing to keep.
 std::optional<KeptKey> keptKeyOf(const SourcePicture& picture, std::uint64_t textureId, const PixelQuad& quad,
                                  Rgba tint, int width, int height);
+/// The frame pixels that `picture` drawn onto `quad` with `tint` covers whatever lies under them: the
+/// box of an upright opaque picture at full alpha, and nothing for any other.
+PixelRect opaqueBoxOf(const SourcePicture& picture, const PixelQuad& quad, Rgba tint, int width, int height);
 /// The picture resampled onto `quad` and tinted, alone in a picture of the box it touches.
 KeptPicture keptPictureOf(const SourcePicture& picture, const PixelQuad& quad, Rgba tint, int width,
                           int height);
@@ -51,8 +55,18 @@ class PixelCanvas : public Canvas {
     void finish() override {}
 
   private:
+    /// A kept picture copied, blended or left out run by run, inside the clip.
+    void paintKept(const KeptPicture& kept);
+    /// Columns [left, right) of the kept picture's part of frame row `y`, which starts at `row`; `image`
+    /// holds the kept pixels for pixman.
+    void paintKeptRow(const KeptPicture& kept, pixman_image_t* image, int y, int left, int right,
+                      std::uint32_t* row);
+
     int width_;
     int height_;
+    std::uint32_t* pixels_;
+    int pitch_;
+    std::vector<PixelRect> clip_; // disjoint; the whole canvas when empty
     pixman_image_t* target_;
     const SourcePictures& sources_;
     const KeptPictures* kept_;
