@@ -8,8 +8,6 @@ import { closeBrowser, launchBrowser, openGame, waitForScene } from "./lib/brows
 import { gameClock, runFrames } from "./lib/clock.mjs";
 import { showing } from "./lib/scene.mjs";
 
-const visibility = (page) => page.evaluate(() => document.visibilityState);
-
 test("a hidden page sends the game to the background, and showing it brings the game back", async () => {
     const browser = await launchBrowser();
     try {
@@ -31,7 +29,7 @@ test("a hidden page sends the game to the background, and showing it brings the 
         assert.equal(await gameClock(page), hiddenAt, "no game time passes in the background");
 
         await page.bringToFront();
-        assert.equal(await visibility(page), "visible");
+        await page.waitForFunction(() => document.visibilityState === "visible", { polling: 100, timeout: 5000 });
         await page.waitForFunction((at) => Module._lexiview_test_gameClock() > at + 0.2, { timeout: 20000 }, hiddenAt);
         await waitForScene(page, showing("MainMenuLayer"), "the menu again");
         assert.deepEqual(log.filter((line) => line.startsWith("page error")), []);
