@@ -6,12 +6,14 @@
 #include <stage/core/NotificationCenter.h>
 #include <stage/platform/JniSupport.h>
 #include <stage/platform/MessageBox.h>
+#include <stage/render/DeviceRenderer.h>
 #include <stage/render/SoftwareRenderer.h>
 #include <stage/scene/Director.h>
 #include <stage/scene/GraphicsView.h>
 #include <stage/scene/TouchDispatcher.h>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -29,21 +31,31 @@ void showOnHost(const stage::MessageBoxMessage& message) {
     }
 }
 
-void startGame(int width, int height) {
+std::unique_ptr<stage::FrameRenderer> makeRenderer(int width, int height, RendererEntry::Drawing wanted) {
+    if (wanted != RendererEntry::Drawing::Software) {
+        const auto pixels = wanted == RendererEntry::Drawing::DeviceKeepingFrames
+                                ? stage::DeviceRenderer::WindowPixels::KeptBetweenFrames
+                                : stage::DeviceRenderer::WindowPixels::LostEachFrame;
+        if (auto device = stage::DeviceRenderer::onNewWindow(width, height, pixels)) return device;
+        STAGE_LOG_WARN("lexiview", "no device renderer: frames are drawn in software");
+    }
+    return std::make_unique<stage::SoftwareRenderer>();
+}
+
+void startGame(int width, int height, RendererEntry::Drawing wanted) {
     stage::MessageBox::setHook(showOnHost);
     stage::GraphicsView::shared().setFrameSize(static_cast<float>(width), static_cast<float>(height));
     Director& director = Director::shared();
-    director.setFrameRenderer(std::make_unique<stage::SoftwareRenderer>());
+    director.setFrameRenderer(makeRenderer(width, height, wanted));
     director.setEndHandler([] { g_ended = true; });
     if (!g_application) g_application = new GameApplication();
     g_application->run();
 }
 
-// The software renderer keeps every picture in memory, so nothing was lost with the surface: the next
-// frame is simply drawn whole again.
+// The renderers keep every picture in memory, so nothing was lost with the surface: the next frame is
+// simply drawn whole again.
 void restoreGraphics() {
-    if (auto* renderer = dynamic_cast<stage::SoftwareRenderer*>(Director::shared().frameRenderer()))
-        renderer->repaintWhole();
+    if (stage::FrameRenderer* renderer = Director::shared().frameRenderer()) renderer->repaintWhole();
     Director::markChanged();
     stage::NotificationCenter::shared().post("event_come_to_foreground");
 }
@@ -54,12 +66,16 @@ stage::Vec2 toDesign(float x, float y) {
 
 } // namespace
 
-void RendererEntry::surfaceReady(int width, int height) {
+void RendererEntry::surfaceReady(int width, int height, Drawing wanted) {
     if (!Director::shared().graphicsView()) {
-        startGame(width, height);
+        startGame(width, height, wanted);
     } else {
         restoreGraphics();
     }
+}
+
+bool RendererEntry::drawsOnDevice() {
+    return dynamic_cast<stage::DeviceRenderer*>(Director::shared().frameRenderer()) != nullptr;
 }
 
 bool RendererEntry::frame() {

@@ -1,6 +1,11 @@
-// The page's part of the host: it picks the frame size from the window, shows each frame the game
-// draws on the canvas, turns pointer events into touches in frame pixels, and passes on the back key
-// (Escape or the browser's back navigation) and the page being hidden or shown.
+// The page's part of the host: it picks the frame size from the window and how frames are drawn, shows
+// each frame the game draws on the canvas, turns pointer events into touches in frame pixels, and
+// passes on the back key (Escape or the browser's back navigation) and the page being hidden or shown.
+//
+// Frames are drawn through WebGL by the game itself where the browser offers it, and otherwise in
+// software and put on a 2D canvas here. A canvas takes one kind of context only: the WebGL one is
+// asked for first, before the game starts, and the 2D one only where there is none;
+// "?drawing=software" in the page's address asks for software anyway.
 "use strict";
 var Module = window.Module || {};
 window.Module = Module;
@@ -8,11 +13,23 @@ window.Module = Module;
 Module.lexiviewHost = (() => {
     // A frame's long side in device pixels, at most: a phone's screen, not three times one.
     const mostLongSide = 2560;
-    const canvas = document.getElementById("frame");
+    const canvas = document.getElementById("canvas");
     let frameWidth = 0;
     let frameHeight = 0;
     let context2d = null;
     let started = false;
+
+    // The canvas's WebGL context, taken here with the attributes the game draws best with, or null
+    // (no WebGL, or software asked for). It keeps its drawing buffer, so that the game draws again only
+    // what changed; it is opaque and needs no depth or smoothing of its own.
+    function takeWebGL() {
+        if (new URLSearchParams(location.search).get("drawing") === "software") return null;
+        return canvas.getContext("webgl", {
+            alpha: false, depth: false, stencil: false, antialias: false, preserveDrawingBuffer: true });
+    }
+    const webgl = takeWebGL();
+    // The game's GL takes the context made here.
+    if (webgl) Module.preinitializedWebGLContext = webgl;
 
     function chooseFrameSize() {
         const cssWidth = Math.max(1, window.innerWidth);
@@ -36,9 +53,23 @@ Module.lexiviewHost = (() => {
         canvas.style.top = (window.innerHeight - height) / 2 + "px";
     }
 
+    // A frame drawn in software, in RGBA bytes.
     function present(rgba, width, height) {
         if (!context2d) context2d = canvas.getContext("2d");
+        // The game fell back to software after WebGL was taken: the canvas cannot show its frames.
+        if (!context2d) return reportOnce("the canvas is WebGL's; a frame drawn in software cannot be shown");
         context2d.putImageData(new ImageData(rgba, width, height), 0, 0);
+        shown();
+    }
+
+    let reported = false;
+    function reportOnce(text) {
+        if (!reported) console.error(text);
+        reported = true;
+    }
+
+    // A frame is on the canvas, put there by `present` or drawn by the game through WebGL.
+    function shown() {
         Module.lexiviewHost.framesShown += 1;
     }
 
@@ -121,10 +152,14 @@ Module.lexiviewHost = (() => {
 
     return {
         framesShown: 0,
+        // How the frames are drawn, as the game tells once it has chosen: "webgl" or "software".
+        drawing: null,
+        wantsWebGL: () => webgl !== null,
         ended,
         frameWidth: () => frameWidth,
         frameHeight: () => frameHeight,
         present,
+        shown,
         chooseFrameSize,
         listen() {
             listenForTouches();
@@ -134,7 +169,7 @@ Module.lexiviewHost = (() => {
     };
 })();
 
-Module.canvas = document.getElementById("frame");
+Module.canvas = document.getElementById("canvas");
 Module.preRun = (Module.preRun || []).concat([() => {
     const host = Module.lexiviewHost;
     host.chooseFrameSize();

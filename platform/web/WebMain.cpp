@@ -1,7 +1,8 @@
 // The browser's entry points. The page (host/web) starts the program once its lasting storage is
-// loaded; `main` makes the game at the page's frame size and hands the frame loop to the browser, which
-// runs it once per requestAnimationFrame. The page calls the exported functions for touches, the back
-// key and the page being hidden or shown again. Each forwards to RendererEntry, as the desktop's JNI
+// loaded; `main` makes the game at the page's frame size, drawing through WebGL when the page offers
+// it (else in software, each changed frame copied to the page), and hands the frame loop to the
+// browser, which runs it once per requestAnimationFrame. The page calls the exported functions for touches,
+// the back key and the page being hidden or shown again. Each forwards to RendererEntry, as the desktop's JNI
 // entry points do; no exception crosses back into the page.
 
 #include "GameSettingsNaming.h"
@@ -15,13 +16,15 @@
 
 using platform::guarded;
 using platform::guardedVoid;
+using Drawing = RendererEntry::Drawing;
 
 namespace {
 
 int g_width = 0;
 int g_height = 0;
-// The frame as the game last copied it (ARGB words), and the same in the canvas's byte order. The copy
-// brings only the changed rectangles up to date, so the ARGB frame is kept as it is and turned anew.
+// Software drawing only: the frame as the game last copied it (ARGB words), and the same in the
+// canvas's byte order. The copy brings only the changed rectangles up to date, so the ARGB frame is
+// kept as it is and turned anew.
 std::vector<std::uint32_t> g_pixels;
 std::vector<std::uint32_t> g_canvasPixels;
 
@@ -29,6 +32,9 @@ std::vector<std::uint32_t> g_canvasPixels;
 EM_JS(int, web_frame_width, (), { return Module.lexiviewHost.frameWidth(); });
 EM_JS(int, web_frame_height, (), { return Module.lexiviewHost.frameHeight(); });
 EM_JS(int, web_storage_busy, (), { return Module.lexiviewStorage.busy() ? 1 : 0; });
+EM_JS(int, web_wants_webgl, (), { return Module.lexiviewHost.wantsWebGL() ? 1 : 0; });
+EM_JS(void, web_drawing_is, (int webgl), { Module.lexiviewHost.drawing = webgl ? "webgl" : "software"; });
+EM_JS(void, web_shown, (), { Module.lexiviewHost.shown(); });
 EM_JS(void, web_ended, (), { Module.lexiviewHost.ended(); });
 EM_JS(void, web_present, (const void* rgba, int width, int height), {
     Module.lexiviewHost.present(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
@@ -45,7 +51,12 @@ void toCanvasOrder(const std::vector<std::uint32_t>& frame, std::vector<std::uin
     }
 }
 
+// A frame drawn through WebGL is on the canvas already; one drawn in software is copied there.
 void present() {
+    if (RendererEntry::drawsOnDevice()) {
+        web_shown();
+        return;
+    }
     if (!RendererEntry::copyFrame(g_pixels.data(), g_width, g_height)) return;
     toCanvasOrder(g_pixels, g_canvasPixels);
     web_present(g_canvasPixels.data(), g_width, g_height);
@@ -68,9 +79,15 @@ int main() {
     nameGameSettings();
     g_width = web_frame_width();
     g_height = web_frame_height();
-    g_pixels.assign(static_cast<std::size_t>(g_width) * g_height, 0);
-    g_canvasPixels.assign(g_pixels.size(), 0);
-    guardedVoid("start", [] { RendererEntry::surfaceReady(g_width, g_height); });
+    // The page's WebGL canvas keeps its drawing buffer, so only what changed is drawn again.
+    const Drawing wanted = web_wants_webgl() ? Drawing::DeviceKeepingFrames : Drawing::Software;
+    guardedVoid("start", [wanted] { RendererEntry::surfaceReady(g_width, g_height, wanted); });
+    const bool onDevice = RendererEntry::drawsOnDevice();
+    web_drawing_is(onDevice ? 1 : 0);
+    if (!onDevice) {
+        g_pixels.assign(static_cast<std::size_t>(g_width) * g_height, 0);
+        g_canvasPixels.assign(g_pixels.size(), 0);
+    }
     emscripten_set_main_loop(frame, 0, false);
     return 0;
 }

@@ -4,7 +4,6 @@
 
 #include "FrameTesting.h"
 
-#include "stage/nodes/Sprite.h"
 #include "stage/scene/Director.h"
 
 #include <gtest/gtest.h>
@@ -16,27 +15,10 @@
 
 namespace {
 
-using testing_support::solidTexture;
+using testing_support::fillWithPlacedPictures;
 
 // A phone's frame, over the design size scaled up: every picture is resampled.
 constexpr stage::TestHostOptions kPhone{.frameSize = {1080, 2160}};
-
-/// Pictures of every kind of placement, overlapping: turned, scaled, mirrored, tinted, see-through.
-void fillScene(stage::Scene& scene) {
-    const stage::Color4B colours[] = {
-        {255, 0, 0, 255}, {0, 200, 80, 160}, {30, 60, 250, 255}, {250, 250, 0, 90}};
-    for (int i = 0; i < 40; ++i) {
-        stage::Sprite* sprite = stage::Sprite::createWithTexture(
-            solidTexture(30 + i % 7 * 9, 24 + i % 5 * 11, colours[i % 4]).get());
-        sprite->setPosition(static_cast<float>(20 + i * 37 % 300), static_cast<float>(15 + i * 53 % 460));
-        sprite->setRotation(static_cast<float>(i * 23 % 360));
-        sprite->setScale(0.6f + static_cast<float>(i % 6) * 0.35f);
-        if (i % 9 == 4) sprite->setScaleY(-1);
-        if (i % 5 == 2) sprite->setColor({200, 120, 40});
-        if (i % 3 == 1) sprite->setOpacity(150);
-        scene.addChild(sprite);
-    }
-}
 
 std::vector<std::uint32_t> pixelsOf(const stage::FrameBuffer& frame) {
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(frame.width()) * frame.height());
@@ -53,7 +35,7 @@ struct PaintedScene {
         renderer = owned.get();
         stage::Director::shared().setFrameRenderer(std::move(owned));
         stage::RefPtr<stage::Scene> scene(stage::Scene::create());
-        fillScene(*scene);
+        fillWithPlacedPictures(*scene);
         stage::Director::shared().runWithScene(scene.get());
         host.advanceFrame();
     }

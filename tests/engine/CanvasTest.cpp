@@ -7,6 +7,9 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 using Canvas = stage::render::SdlCanvas;
@@ -79,6 +82,56 @@ TEST(Canvas, TurnedRectangleIsARotatedCopySkewIsGeometryWithItsTint) {
     EXPECT_EQ(pixelAt(*canvas, 36, 22), (Rgba{255, 0, 0, 255}));
     EXPECT_EQ(pixelAt(*canvas, 12, 22), (Rgba{0, 0, 0, 255}));
     EXPECT_EQ(pixelAt(*canvas, 12, 38), (Rgba{255, 0, 0, 255}));
+}
+
+TEST(Canvas, AnUprightPictureOrFillLandsOnItsCornersRoundedToWholePixels) {
+    struct Row {
+        float left;
+        int firstColumn;
+    };
+    for (const Row& row : {Row{10.4f, 10}, Row{10.6f, 11}}) {
+        SCOPED_TRACE(row.left);
+        auto canvas = Canvas::create(40, 30);
+        auto red = solidTexture(8, 8, {255, 0, 0, 255});
+        canvas->clear({0, 0, 0, 255});
+        canvas->drawTexture(*red, rectangle(row.left, 2, 8, 8), {255, 255, 255, 255});
+        canvas->fillQuad(rectangle(row.left, 15, 8, 8), {0, 0, 255, 255});
+        canvas->finish();
+        for (int y : {2, 15}) {
+            EXPECT_EQ(pixelAt(*canvas, row.firstColumn - 1, y + 3).a, 255);
+            EXPECT_EQ(pixelAt(*canvas, row.firstColumn - 1, y + 3).r +
+                          pixelAt(*canvas, row.firstColumn - 1, y + 3).b,
+                      0)
+                << "nothing left of the rounded box";
+            EXPECT_EQ(std::max(pixelAt(*canvas, row.firstColumn, y + 3).r,
+                               pixelAt(*canvas, row.firstColumn, y + 3).b),
+                      255)
+                << "the whole colour from its first column";
+            EXPECT_EQ(std::max(pixelAt(*canvas, row.firstColumn + 7, y + 3).r,
+                               pixelAt(*canvas, row.firstColumn + 7, y + 3).b),
+                      255);
+        }
+    }
+}
+
+TEST(Canvas, ATurnedPicturesEdgesFadeInsteadOfStepping) {
+    auto canvas = Canvas::create(60, 60);
+    auto white = solidTexture(20, 20, {255, 255, 255, 255});
+    canvas->clear({0, 0, 0, 255});
+    // The 20 px square turned by 30 degrees about (30, 30): a pixel on its edge is partly covered.
+    const float c = 10 * std::cos(0.5236f), s = 10 * std::sin(0.5236f);
+    const auto at = [&](float x, float y) {
+        return stage::render::PixelPoint{30 + x * c - y * s, 30 + x * s + y * c};
+    };
+    canvas->drawTexture(*white, {{at(-1, 1), at(1, 1), at(1, -1), at(-1, -1)}}, {255, 255, 255, 255});
+    canvas->finish();
+    int between = 0;
+    for (int x = 0; x < 60; ++x) {
+        const int red = pixelAt(*canvas, x, 30).r;
+        between += red > 20 && red < 235;
+    }
+    EXPECT_EQ(pixelAt(*canvas, 30, 30).r, 255);
+    EXPECT_GE(between, 2) << "both edges on the middle row shade between the picture and what is under it";
 }
 
 TEST(Canvas, MirroredPictureIsFlipped) {

@@ -16,8 +16,11 @@
 #include <stage/store/StoreService.h>
 #include <stage/testing/TestHost.h>
 
+#include <SDL2/SDL.h>
+#include <cstdint>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -154,6 +157,30 @@ TEST_F(Launch, ASecondSurfaceRestoresGraphicsAndCreatesNothing) {
     EXPECT_EQ(Director::shared().sceneStackSize(), 1u);
     EXPECT_EQ(store->steps.size(), 2u) << "the store was set up a second time";
     stage::NotificationCenter::shared().removeAllObservers(this);
+}
+
+// A host that asks for the device's graphics chip where there is none (SDL's dummy video has no
+// accelerated renderer) still gets its frames, drawn in software and copied as before.
+TEST_F(Launch, DrawingOnADeviceWithoutAGraphicsChipFallsBackToSoftware) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    struct Row {
+        RendererEntry::Drawing wanted;
+        const char* what;
+    };
+    for (const Row& row : {Row{RendererEntry::Drawing::Software, "software asked for"},
+                           Row{RendererEntry::Drawing::Device, "the device asked for"},
+                           Row{RendererEntry::Drawing::DeviceKeepingFrames, "a keeping device asked for"}}) {
+        SCOPED_TRACE(row.what);
+        stage::TestHost::reset();
+        RendererEntry::surfaceReady(48, 80, row.wanted);
+        RendererEntry::frame();
+        EXPECT_FALSE(RendererEntry::drawsOnDevice());
+        std::vector<std::uint32_t> pixels(48 * 80, 0);
+        EXPECT_TRUE(RendererEntry::copyFrame(pixels.data(), 48, 80));
+        EXPECT_EQ(pixels[0] >> 24, 0xFFu) << "the frame copied, opaque";
+        RendererEntry::shutdown();
+    }
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
 
 TEST_F(Launch, BackgroundStopsTheFrameLoopAndForegroundStartsItAgain) {

@@ -1,10 +1,13 @@
 // Level 7 is the first whose pictures are not shipped: the game fetches them from the content server
-// through the page's fetch, and shows them.
+// through the page's fetch, and shows them. The frames are drawn in software here, as in a browser
+// without WebGL, so that the fallback stays played.
 
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { closeBrowser, launchBrowser, openGame, screenshot, waitForScene } from "./lib/browser.mjs";
+import {
+    closeBrowser, drawingOf, launchBrowser, openGame, screenshot, shownColours, waitForScene,
+} from "./lib/browser.mjs";
 import { startPlaying } from "./lib/player.mjs";
 import { firstOfClass, showing, topBar } from "./lib/scene.mjs";
 
@@ -27,7 +30,7 @@ async function keepSave(page, text) {
 test("level 7 fetches its pictures and shows them", async () => {
     const browser = await launchBrowser();
     try {
-        const { page, log } = await openGame(browser.browser);
+        const { page, log } = await openGame(browser.browser, { drawing: "software" });
         await keepSave(page, savedAtLevel7);
         const pictures = [];
         page.on("response", (response) => {
@@ -41,6 +44,8 @@ test("level 7 fetches its pictures and shows them", async () => {
         const view = await waitForScene(page, showing("QVImageLayer"), "level 7's pictures");
         assert.equal(topBar(view)[0], "7");
         await screenshot(page, "level-7-480x800");
+        assert.deepEqual(await drawingOf(page), { drawing: "software", canvas2d: true });
+        assert.ok(await shownColours(page) > 200, "the level is on the canvas");
         // Level 7's four first, then the levels after it, fetched ahead; each kept in the data folder.
         assert.ok(pictures.length >= 4, JSON.stringify(pictures));
         assert.ok(pictures.every(([, status]) => status === 200), JSON.stringify(pictures));

@@ -31,7 +31,7 @@ const windows = [
 // The canvas as the page shows it, one screenshot pixel to a frame pixel.
 async function frameScreenshot(page) {
     const box = await page.evaluate(() => {
-        const shown = document.getElementById("frame").getBoundingClientRect();
+        const shown = document.getElementById("canvas").getBoundingClientRect();
         return { x: shown.left, y: shown.top, width: shown.width, height: shown.height,
                  scale: Module.lexiviewHost.frameWidth() / (shown.width * devicePixelRatio) };
     });

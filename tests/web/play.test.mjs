@@ -1,7 +1,7 @@
 // Level 1 played in the browser by taps at pixel positions: a wrong answer, a bought picture and the
 // right answer; the level-complete screen; the game back at level 2; a coin pack bought in the page's
 // store; and a reload that keeps the level and the coins. Once in a desktop-sized window and once
-// phone-shaped, with screenshots of each screen on the way.
+// phone-shaped, with screenshots of each screen on the way, the frames drawn through WebGL.
 
 import assert from "node:assert/strict";
 import fs from "node:fs";
@@ -10,7 +10,7 @@ import { test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 import {
-    closeBrowser, launchBrowser, openGame, scene, screenshot, sleep, soundState, waitForScene,
+    closeBrowser, drawingOf, launchBrowser, openGame, scene, screenshot, shownColours, sleep, soundState, waitForScene,
 } from "./lib/browser.mjs";
 import {
     answerPanel, closeCoinStore, finishLevel, openCoinStore, openHostPanel, poolLetters, spell, startPlaying, tapBuy,
@@ -34,6 +34,8 @@ for (const window of windows) {
             await waitForScene(page, showing("MainMenuLayer"), "the menu");
             await sleep(1600);
             await screenshot(page, `menu-${window.name}`);
+            assert.deepEqual(await drawingOf(page), { drawing: "webgl", canvas2d: false });
+            assert.ok(await shownColours(page) > 200, "the menu is on the canvas");
             // Sound held back, as a browser does until the player's first touch, which lets it play.
             await page.evaluate(() => Module.SDL2.audioContext.suspend());
             assert.equal(await soundState(page), "suspended");

@@ -1,6 +1,9 @@
 #include "render/SceneDrawing.h"
 
+#include "stage/scene/GraphicsView.h"
 #include "stage/scene/TransitionFade.h"
+
+#include <cmath>
 
 namespace stage::render {
 
@@ -30,6 +33,16 @@ DrawList recordFrame(Node& sceneOrTransition, int width, int height, Color3B bac
     DrawContext context(frame, designToPixels);
     drawSceneOrFade(sceneOrTransition, context);
     return frame;
+}
+
+std::optional<DrawList> recordViewFrame(Node& sceneOrTransition, Color3B background) {
+    const GraphicsView& view = GraphicsView::shared();
+    const int width = static_cast<int>(std::lround(view.frameSize().width));
+    const int height = static_cast<int>(std::lround(view.frameSize().height));
+    if (width <= 0 || height <= 0) return std::nullopt;
+    return recordFrame(
+        sceneOrTransition, width, height, background,
+        designToPixels(view.viewport(), view.scaleX(), view.scaleY(), static_cast<float>(height)));
 }
 
 } // namespace stage::render

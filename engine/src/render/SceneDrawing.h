@@ -6,6 +6,8 @@
 #include "stage/core/Geometry.h"
 #include "stage/render/DrawContext.h"
 
+#include <optional>
+
 namespace stage {
 class Node;
 }
@@ -23,5 +25,9 @@ void drawSceneOrFade(Node& sceneOrTransition, DrawContext& context);
 /// fade placed on the pixels by `designToPixels`.
 DrawList recordFrame(Node& sceneOrTransition, int width, int height, Color3B background,
                      const AffineTransform& designToPixels);
+
+/// The draws of one frame of the graphics view's frame size, with the design area placed as the view
+/// fits it; none while the view has no frame.
+std::optional<DrawList> recordViewFrame(Node& sceneOrTransition, Color3B background);
 
 } // namespace stage::render

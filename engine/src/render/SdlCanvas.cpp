@@ -39,9 +39,36 @@ bool upright(const QuadShape& shape) {
     return !shape.mirrored && std::fabs(shape.degrees) < 0.01f;
 }
 
+// An upright quad's pixels, whichever way its corners run: its edges rounded to the nearest pixel
+// boundary, as the software painter rounds them.
+SDL_Rect roundedBox(const PixelQuad& quad) {
+    const int left = static_cast<int>(std::lround(std::fmin(quad[0].x, quad[2].x)));
+    const int top = static_cast<int>(std::lround(std::fmin(quad[0].y, quad[2].y)));
+    const int right = static_cast<int>(std::lround(std::fmax(quad[0].x, quad[2].x)));
+    const int bottom = static_cast<int>(std::lround(std::fmax(quad[0].y, quad[2].y)));
+    return {left, top, right - left, bottom - top};
+}
+
 SDL_FRect unturnedRect(const PixelQuad& quad, const QuadShape& shape) {
     const float centreX = (quad[0].x + quad[2].x) / 2, centreY = (quad[0].y + quad[2].y) / 2;
     return {centreX - shape.width / 2, centreY - shape.height / 2, shape.width, shape.height};
+}
+
+// `quad` grown by `texels` of `texture` on every side, along its own edges.
+PixelQuad grownByTexels(const PixelQuad& quad, const Texture& texture, int texels) {
+    const float across = static_cast<float>(texels) / static_cast<float>(texture.pixelWidth());
+    const float up = static_cast<float>(texels) / static_cast<float>(texture.pixelHeight());
+    const PixelPoint a{(quad[1].x - quad[0].x) * across, (quad[1].y - quad[0].y) * across};
+    const PixelPoint u{(quad[3].x - quad[0].x) * up, (quad[3].y - quad[0].y) * up};
+    return {{{quad[0].x - a.x - u.x, quad[0].y - a.y - u.y},
+             {quad[1].x + a.x - u.x, quad[1].y + a.y - u.y},
+             {quad[2].x + a.x + u.x, quad[2].y + a.y + u.y},
+             {quad[3].x - a.x + u.x, quad[3].y - a.y + u.y}}};
+}
+
+void tintCopy(SDL_Texture* device, Rgba tint) {
+    SDL_SetTextureColorMod(device, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(device, tint.a);
 }
 
 SDL_Color sdlColour(Rgba colour) {
@@ -120,37 +147,46 @@ void SdlCanvas::drawTexture(const Texture& texture, const PixelQuad& quad, Rgba 
     if (tint.a == 0) return;
     const QuadShape shape = shapeOf(quad);
     if (shape.width < 0.01f || shape.height < 0.01f) return;
-    SDL_Texture* device = textures_->find(texture);
+    if (shape.rectangular && upright(shape)) {
+        drawUpright(texture, quad, tint);
+        return;
+    }
+    SDL_Texture* device = textures_->find(texture, DeviceTextures::Edges::FadingBorder);
     if (!device) return;
+    // The device copy's see-through border lies one texel beyond the picture's corners.
+    const PixelQuad framed = grownByTexels(quad, texture, DeviceTextures::kBorder);
     if (!shape.rectangular) {
-        drawGeometry(device, quad, tint);
+        drawGeometry(device, framed, tint);
         return;
     }
-    SDL_SetTextureColorMod(device, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(device, tint.a);
-    const bool scaled = std::fabs(shape.width - static_cast<float>(texture.pixelWidth())) > 0.5f ||
-                        std::fabs(shape.height - static_cast<float>(texture.pixelHeight())) > 0.5f;
-    SDL_SetTextureScaleMode(device, scaled ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    const SDL_FRect target = unturnedRect(quad, shape);
-    if (upright(shape)) {
-        SDL_RenderCopyF(renderer_, device, nullptr, &target);
-        ++counts_.copies;
-        return;
-    }
+    tintCopy(device, tint);
+    SDL_SetTextureScaleMode(device, SDL_ScaleModeLinear);
+    const SDL_FRect target = unturnedRect(framed, shapeOf(framed));
     SDL_RenderCopyExF(renderer_, device, nullptr, &target, shape.degrees, nullptr,
                       shape.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     ++counts_.rotatedCopies;
+}
+
+void SdlCanvas::drawUpright(const Texture& texture, const PixelQuad& quad, Rgba tint) {
+    SDL_Texture* device = textures_->find(texture, DeviceTextures::Edges::AsDrawn);
+    if (!device) return;
+    const SDL_Rect box = roundedBox(quad);
+    if (box.w <= 0 || box.h <= 0) return;
+    tintCopy(device, tint);
+    // A picture copied pixel for pixel stays sharp; a scaled one is filtered.
+    const bool scaled = box.w != texture.pixelWidth() || box.h != texture.pixelHeight();
+    SDL_SetTextureScaleMode(device, scaled ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_RenderCopy(renderer_, device, nullptr, &box);
+    ++counts_.copies;
 }
 
 void SdlCanvas::fillQuad(const PixelQuad& quad, Rgba colour) {
     if (colour.a == 0) return;
     const QuadShape shape = shapeOf(quad);
     if (shape.rectangular && std::fabs(std::remainder(shape.degrees, 90.0f)) < 0.01f) {
-        // Any upright rectangle, whichever way its corners run: its bounding box.
-        const float left = std::fmin(quad[0].x, quad[2].x), top = std::fmin(quad[0].y, quad[2].y);
-        const SDL_FRect box{left, top, std::fabs(quad[2].x - quad[0].x), std::fabs(quad[2].y - quad[0].y)};
+        const SDL_Rect box = roundedBox(quad);
         SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
-        SDL_RenderFillRectF(renderer_, &box);
+        SDL_RenderFillRect(renderer_, &box);
         ++counts_.fills;
         return;
     }

@@ -4,7 +4,8 @@
 //
 // Drawing picks the cheapest path SDL offers for each quad: a plain copy when the quad is an upright
 // rectangle, a rotated copy when it is a turned rectangle, and triangle geometry (tint in the vertex
-// colours) only for skewed shapes, which the software renderer draws far more slowly.
+// colours) only for skewed shapes, which the software renderer draws far more slowly. Turned and skewed
+// pictures are drawn filtered, from copies whose edges fade (DeviceTextures).
 //
 // Threading: main thread only.
 
@@ -56,6 +57,7 @@ class SdlCanvas : public Canvas {
 
   private:
     SdlCanvas(SDL_Surface* surface, SDL_Renderer* renderer, bool ownsRenderer);
+    void drawUpright(const Texture& texture, const PixelQuad& quad, Rgba tint);
     void drawGeometry(SDL_Texture* texture, const PixelQuad& quad, Rgba colour);
 
     SDL_Surface* surface_;

@@ -2,10 +2,8 @@
 
 #include "render/FramePainter.h"
 #include "render/SceneDrawing.h"
-#include "stage/scene/GraphicsView.h"
 
 #include <algorithm>
-#include <cmath>
 #include <thread>
 
 namespace stage {
@@ -22,17 +20,13 @@ SoftwareRenderer::SoftwareRenderer(Color3B background, int bandThreads)
 SoftwareRenderer::~SoftwareRenderer() = default;
 
 void SoftwareRenderer::drawFrame(Node& runningSceneOrTransition) {
-    const GraphicsView& view = GraphicsView::shared();
-    const int width = static_cast<int>(std::lround(view.frameSize().width));
-    const int height = static_cast<int>(std::lround(view.frameSize().height));
-    if (width <= 0 || height <= 0) return;
-    if (!painter_ || painter_->width() != width || painter_->height() != height) {
-        painter_ = render::FramePainter::create(width, height, bandThreads_);
+    std::optional<render::DrawList> frame = render::recordViewFrame(runningSceneOrTransition, background_);
+    if (!frame) return;
+    if (!painter_ || painter_->width() != frame->width() || painter_->height() != frame->height()) {
+        painter_ = render::FramePainter::create(frame->width(), frame->height(), bandThreads_);
         if (!painter_) return;
     }
-    painter_->paint(render::recordFrame(
-        runningSceneOrTransition, width, height, background_,
-        render::designToPixels(view.viewport(), view.scaleX(), view.scaleY(), static_cast<float>(height))));
+    painter_->paint(std::move(*frame));
     ++framesDrawn_;
 }
 

@@ -23,13 +23,15 @@ export async function launchBrowser(profile = fs.mkdtempSync(path.join(os.tmpdir
     return { browser, profile };
 }
 
-export async function openGame(browser, { width = 480, height = 800, deviceScaleFactor = 1 } = {}, url = baseUrl) {
+// The page in a window of `width` × `height` CSS pixels; `drawing: "software"` keeps WebGL out.
+export async function openGame(browser, { width = 480, height = 800, deviceScaleFactor = 1, drawing } = {},
+                               url = baseUrl) {
     const page = await browser.newPage();
     const log = [];
     page.on("console", (message) => log.push(message.text()));
     page.on("pageerror", (error) => log.push("page error: " + error.message));
     await page.setViewport({ width, height, deviceScaleFactor });
-    await page.goto(url + "/play/");
+    await page.goto(url + "/play/" + (drawing ? `?drawing=${drawing}` : ""));
     await page.waitForFunction(() => window.Module && Module.lexiviewHost.framesShown > 0, { timeout: 30000 });
     return { page, log };
 }
@@ -75,7 +77,7 @@ export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 // event at the matching place on the canvas.
 export async function tap(page, node) {
     const [x, y] = await page.evaluate((frameX, frameY) => {
-        const box = document.getElementById("frame").getBoundingClientRect();
+        const box = document.getElementById("canvas").getBoundingClientRect();
         return [box.left + frameX * (box.width / Module.lexiviewHost.frameWidth()),
                 box.top + frameY * (box.height / Module.lexiviewHost.frameHeight())];
     }, (node.box.left + node.box.right) / 2, (node.box.top + node.box.bottom) / 2);
@@ -88,4 +90,29 @@ export async function tap(page, node) {
 export async function closeBrowser({ browser, profile }) {
     await browser.close();
     fs.rmSync(profile, { recursive: true, force: true });
+}
+
+// How the page draws its frames, as it says ("webgl" or "software"), and whether its canvas holds a 2D
+// context (a canvas that WebGL draws on gives none).
+export async function drawingOf(page) {
+    return page.evaluate(() => ({
+        drawing: Module.lexiviewHost.drawing,
+        canvas2d: document.getElementById("canvas").getContext("2d") !== null,
+    }));
+}
+
+// Distinct colours on a 64 × 64 grid over what the page shows (a screenshot, as the player sees it):
+// a blank or one-colour canvas gives a handful, a game screen hundreds.
+export async function shownColours(page) {
+    const png = await page.screenshot({ encoding: "base64" });
+    return page.evaluate(async (data) => {
+        const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
+        const picture = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
+        const grid = new OffscreenCanvas(64, 64).getContext("2d");
+        grid.drawImage(picture, 0, 0, 64, 64);
+        const pixels = grid.getImageData(0, 0, 64, 64).data;
+        const colours = new Set();
+        for (let at = 0; at < pixels.length; at += 4) colours.add((pixels[at] << 16) | (pixels[at + 1] << 8) | pixels[at + 2]);
+        return colours.size;
+    }, png);
 }

@@ -53,8 +53,7 @@ class SoftwareRenderer : public FrameRenderer {
     /// The areas painted since the last call, at most a few: the whole frame after the first frame or
     /// a new frame size. A host that keeps a copy of the frame updates just these.
     std::vector<FrameArea> takeChangedAreas();
-    /// The next frame is painted whole, as if nothing were kept (after the host lost its surface).
-    void repaintWhole();
+    void repaintWhole() override;
 
   private:
     std::unique_ptr<render::FramePainter> painter_;

@@ -10,6 +10,9 @@ class FrameRenderer {
     virtual ~FrameRenderer();
     /// Draws the running scene, or a `TransitionFade` while a fade runs.
     virtual void drawFrame(Node& runningSceneOrTransition) = 0;
+    /// The next frame is drawn whole, as if nothing were kept (after the host lost its surface). A
+    /// renderer that keeps nothing of the last frame has nothing to forget.
+    virtual void repaintWhole() {}
 };
 
 } // namespace stage
