@@ -1,6 +1,7 @@
 // The browser version's page in headless chromium: from the start of the page load to the menu's
-// first frame (a fresh browser, and again with the service worker's copy), the frames a second each
-// window shape holds while the menu animates, and the page's transfer size, compressed.
+// first frame (a fresh browser, and again with the service worker's copy), the frames a second the menu
+// and a level hold at each window shape, drawn through WebGL and in software side by side, and the
+// page's transfer size, compressed.
 //   bench/web/run.sh [web-build-folder]
 
 import fs from "node:fs";
@@ -8,6 +9,7 @@ import path from "node:path";
 import zlib from "node:zlib";
 
 import { closeBrowser, launchBrowser, openGame, sleep, waitForScene } from "../../tests/web/lib/browser.mjs";
+import { startPlaying } from "../../tests/web/lib/player.mjs";
 import { showing } from "../../tests/web/lib/scene.mjs";
 
 const repetitions = 5;
@@ -37,18 +39,71 @@ async function loadTimes() {
     return { cold: median(cold), warm: median(warm) };
 }
 
-async function framesPerSecond(shape) {
+// Times each animation frame of the page's main loop that showed a frame: the main thread's share of
+// drawing one (through WebGL the chip's own work runs beside it, and shows in the frames a second).
+// With `whole`, every frame is drawn whole, as if the whole screen changed each time.
+function timeDrawnFrames(whole) {
+    const ask = window.requestAnimationFrame.bind(window);
+    window.drawnFrameMs = [];
+    window.requestAnimationFrame = (callback) => ask((time) => {
+        const shown = window.Module && Module.lexiviewHost ? Module.lexiviewHost.framesShown : 0;
+        const start = performance.now();
+        // Once the game runs: the page's first frame comes after its start.
+        if (whole && shown > 0) Module._lexiview_test_drawWhole();
+        callback(time);
+        if (window.Module && Module.lexiviewHost && Module.lexiviewHost.framesShown > shown)
+            window.drawnFrameMs.push(performance.now() - start);
+    });
+}
+
+// Frames shown a second and the mean ms of a drawn frame over 3 s, on `screen` ("menu" or "level"),
+// as it animates or, `whole`, drawn whole every frame.
+async function drawingRate(shape, drawing, screen, whole) {
     const browser = await launchBrowser();
     try {
-        const { page } = await openGame(browser.browser, shape);
+        const { page } = await openGame(browser.browser, { ...shape, drawing });
+        await page.evaluateOnNewDocument(timeDrawnFrames, whole);
+        await page.reload();
+        await page.waitForFunction(() => Module.lexiviewHost.framesShown > 0, { timeout: 30000 });
         await waitForScene(page, showing("MainMenuLayer"), "the menu", 30000);
-        const before = await page.evaluate(() => [performance.now(), Module.lexiviewHost.framesShown]);
+        if (screen === "level") await startPlaying(page);
+        await sleep(1000);
+        const before = await page.evaluate(() => [performance.now(), Module.lexiviewHost.framesShown, drawnFrameMs.length]);
         await sleep(3000);
-        const after = await page.evaluate(() => [performance.now(), Module.lexiviewHost.framesShown]);
+        const after = await page.evaluate(() => [performance.now(), Module.lexiviewHost.framesShown, drawnFrameMs.length]);
+        const ms = await page.evaluate((from, to) => drawnFrameMs.slice(from, to), before[2], after[2]);
+        const shown = await page.evaluate(() => Module.lexiviewHost.drawing);
         const size = await page.evaluate(() => `${Module.lexiviewHost.frameWidth()}x${Module.lexiviewHost.frameHeight()}`);
-        return { size, fps: (after[1] - before[1]) / ((after[0] - before[0]) / 1000) };
+        return {
+            shown, size, fps: (after[1] - before[1]) / ((after[0] - before[0]) / 1000),
+            msPerFrame: ms.length ? ms.reduce((sum, value) => sum + value, 0) / ms.length : NaN,
+        };
     } finally {
         await closeBrowser(browser);
+    }
+}
+
+async function drawingRows() {
+    const rows = [];
+    for (const shape of [{ width: 480, height: 800 }, { width: 1080, height: 2160, deviceScaleFactor: 3 }]) {
+        for (const [screen, whole] of [["menu", false], ["menu", true], ["level", true]]) {
+            const webgl = await drawingRate(shape, undefined, screen, whole);
+            const software = await drawingRate(shape, "software", screen, whole);
+            rows.push({ screen: screen + (whole ? ", whole" : ""), webgl, software });
+        }
+    }
+    return rows;
+}
+
+function printDrawingRows(rows) {
+    const cell = ({ fps, msPerFrame }) => `${fps.toFixed(1).padStart(5)} fps ${msPerFrame.toFixed(2).padStart(6)} ms`;
+    console.log("frames drawn, 3 s each (frames a second; main-thread ms per drawn frame; whole: every");
+    console.log("frame drawn whole, as if the whole screen changed):");
+    console.log("                             webgl                    software");
+    for (const { screen, webgl, software } of rows) {
+        const label = `${screen} ${webgl.size}`.padEnd(25);
+        const path = webgl.shown === "webgl" ? "" : `   (webgl page drew in ${webgl.shown})`;
+        console.log(`  ${label}  ${cell(webgl)}     ${cell(software)}${path}`);
     }
 }
 
@@ -79,16 +134,14 @@ const sizes = transferSizes(folder);
 const total = Object.values(sizes).reduce((sum, size) => sum + size, 0);
 const pictures = shippedPictureBytes();
 const load = await loadTimes();
-const desk = await framesPerSecond({ width: 480, height: 800, deviceScaleFactor: 1 });
-const phone = await framesPerSecond({ width: 1080, height: 2160, deviceScaleFactor: 3 });
+const drawing = await drawingRows();
 
 const mb = (bytes) => (bytes / 1e6).toFixed(2) + " MB";
 console.log("browser page, median of " + repetitions + " loads:");
 console.log(`  load to the menu, fresh browser     ${load.cold.toFixed(0)} ms   (goal 2000 ms)`);
 console.log(`  load to the menu, from its copy     ${load.warm.toFixed(0)} ms`);
-console.log(`  menu frames a second, ${desk.size.padEnd(9)}    ${desk.fps.toFixed(1)}`);
-console.log(`  menu frames a second, ${phone.size.padEnd(9)}    ${phone.fps.toFixed(1)}`);
 console.log(`  transfer size, gzip                 ${mb(total)}`);
 console.log(`    without the level pictures        ${mb(total - pictures)}   (goal 4 MB)`);
 for (const [name, size] of Object.entries(sizes).sort((a, b) => b[1] - a[1]))
     console.log(`    ${name.padEnd(24)} ${mb(size)}`);
+printDrawingRows(drawing);

@@ -4,6 +4,8 @@
 #include "Guarded.h"
 #include "TestEntry.h"
 
+#include <stage/scene/Director.h>
+#include <stage/scene/FrameRenderer.h>
 #include <stage/testing/SceneDescription.h>
 
 #include <cstring>
@@ -26,6 +28,16 @@ LEXIVIEW_TEST_ENTRY int lexiview_test_describeScene(char* buffer, int capacity) 
             return static_cast<int>(description.size());
         },
         -1);
+}
+
+/// Has the next frame drawn whole, as if every picture on the screen had changed: benchmarks time the
+/// drawing of a screen that stands still with it.
+LEXIVIEW_TEST_ENTRY void lexiview_test_drawWhole() {
+    platform::guardedVoid("lexiview_test_drawWhole", [] {
+        if (stage::FrameRenderer* renderer = stage::Director::shared().frameRenderer())
+            renderer->repaintWhole();
+        stage::Director::markChanged();
+    });
 }
 
 } // extern "C"
