@@ -30,6 +30,10 @@ Module.lexiviewHost = (() => {
     const webgl = takeWebGL();
     // The game's GL takes the context made here.
     if (webgl) Module.preinitializedWebGLContext = webgl;
+    // A lost context takes the game's pictures on the graphics chip with it: once the browser gives the
+    // canvas a new one, the page opens the game again, from its save.
+    canvas.addEventListener("webglcontextlost", (event) => event.preventDefault());
+    canvas.addEventListener("webglcontextrestored", () => location.reload());
 
     function chooseFrameSize() {
         const cssWidth = Math.max(1, window.innerWidth);
