@@ -146,31 +146,6 @@ TEST(KeptPictures, APictureIsKeptWhenItComesRoundAgainAndFits) {
     }
 }
 
-TEST(KeptPictures, APictureReachingPastTheFrameKeepsOnlyWhatShows) {
-    struct {
-        const char* what;
-        PixelQuad quad;
-        std::size_t keptBytes;
-    } const cases[] = {
-        {"inside the frame", rectangle(10, 10, 40, 30), 40 * 30 * 4},
-        {"past its left and bottom edges", rectangle(-16, 44, 40, 30), 24 * 20 * 4},
-        {"wider and taller than the frame", rectangle(-20, -8, 100, 80), kSide * kSide * 4},
-        {"turned, past its right edge", {{{40, 50}, {75, 40}, {68, 8}, {33, 18}}}, 32 * 44 * 4},
-    };
-    const auto texture = patterned(20, 15, true);
-    SourcePictures sources;
-    sources.prepare(*texture);
-    for (const auto& row : cases) {
-        SCOPED_TRACE(row.what);
-        KeptPictures kept(1 << 24);
-        const Draw draw = drawOf(*texture, row.quad);
-        kept.notice(draw, sources, 1, kSide, kSide);
-        kept.notice(draw, sources, 2, kSide, kSide);
-        ASSERT_EQ(kept.size(), 1u);
-        EXPECT_EQ(kept.bytes(), row.keptBytes);
-    }
-}
-
 TEST(KeptPictures, APictureCopiedAsItIsHasNothingToKeep) {
     const auto texture = patterned(20, 15, true);
     SourcePictures sources;

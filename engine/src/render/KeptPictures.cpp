@@ -59,11 +59,8 @@ void KeptPictures::notice(const Draw& draw, const SourcePictures& sources, long 
         return;
     }
     if (!seenBefore(*key, frame)) return;
-    // Only the part inside the frame is kept: a background wider than the screen keeps what shows.
-    const PixelRect shown =
-        intersect({key->box[0], key->box[1], key->box[2], key->box[3]}, {0, 0, width, height});
-    if (shown.empty()) return;
-    const auto bytes = static_cast<std::size_t>(shown.area()) * sizeof(std::uint32_t);
+    const auto bytes = static_cast<std::size_t>(key->box[2] - key->box[0]) *
+                       static_cast<std::size_t>(key->box[3] - key->box[1]) * sizeof(std::uint32_t);
     if (!makeRoom(bytes, frame)) return;
     auto made = std::make_unique<KeptPicture>(keptPictureOf(*picture, draw.quad, draw.colour, width, height));
     made->lastUsed = frame;

@@ -164,12 +164,6 @@ std::vector<pixman_box32_t> partsOf(const PlacedPicture& placed, const SourcePic
     return parts;
 }
 
-/// The part of a placed picture's box inside the frame: all that is ever painted of it.
-PixelRect shownBoxOf(const PlacedPicture& placed, int frameWidth, int frameHeight) {
-    return intersect({placed.box.x1, placed.box.y1, placed.box.x2, placed.box.y2},
-                     {0, 0, frameWidth, frameHeight});
-}
-
 KeptKey keyOf(const PlacedPicture& placed, std::uint64_t textureId, const PixelQuad& quad, Rgba tint) {
     KeptKey key;
     key.textureId = textureId;
@@ -288,7 +282,7 @@ PixelRect opaqueBoxOf(const SourcePicture& picture, const PixelQuad& quad, Rgba 
     if (!placed.source) return {};
     pixman_image_unref(placed.source);
     if (placed.turned) return {};
-    return shownBoxOf(placed, width, height);
+    return intersect({placed.box.x1, placed.box.y1, placed.box.x2, placed.box.y2}, {0, 0, width, height});
 }
 
 KeptPicture keptPictureOf(const SourcePicture& picture, const PixelQuad& quad, Rgba tint, int width,
@@ -296,27 +290,19 @@ KeptPicture keptPictureOf(const SourcePicture& picture, const PixelQuad& quad, R
     KeptPicture kept;
     PlacedPicture placed = place(picture, quad, width, height);
     if (!placed.source) return kept;
-    const PixelRect shown = shownBoxOf(placed, width, height);
-    if (shown.empty()) {
-        pixman_image_unref(placed.source);
-        return kept;
-    }
-    kept.left = shown.left;
-    kept.top = shown.top;
-    kept.width = shown.right - shown.left;
-    kept.height = shown.bottom - shown.top;
+    kept.left = placed.box.x1;
+    kept.top = placed.box.y1;
+    kept.width = std::max(0, placed.box.x2 - placed.box.x1);
+    kept.height = std::max(0, placed.box.y2 - placed.box.y1);
     kept.pixels.assign(static_cast<std::size_t>(kept.width) * static_cast<std::size_t>(kept.height), 0);
     pixman_image_t* image = pixman_image_create_bits(PIXMAN_a8r8g8b8, kept.width, kept.height,
                                                      kept.pixels.data(), kept.width * 4);
     // The same samples as straight onto the frame: the source is read at the frame's own pixels.
     pixman_image_t* mask = tintMask(tint);
-    for (const pixman_box32_t& whole : partsOf(placed, picture, quad)) {
-        const PixelRect part = intersect({whole.x1, whole.y1, whole.x2, whole.y2}, shown);
-        if (part.empty()) continue;
-        pixman_image_composite32(PIXMAN_OP_SRC, placed.source, mask, image, part.left, part.top, 0, 0,
-                                 part.left - kept.left, part.top - kept.top, part.right - part.left,
-                                 part.bottom - part.top);
-    }
+    for (const pixman_box32_t& part : partsOf(placed, picture, quad))
+        pixman_image_composite32(PIXMAN_OP_SRC, placed.source, mask, image, part.x1, part.y1, 0, 0,
+                                 part.x1 - kept.left, part.y1 - kept.top, part.x2 - part.x1,
+                                 part.y2 - part.y1);
     if (mask) pixman_image_unref(mask);
     pixman_image_unref(image);
     pixman_image_unref(placed.source);
