@@ -7,6 +7,7 @@
 #include "FrameTesting.h"
 
 #include "stage/render/DeviceRenderer.h"
+#include "stage/render/RenderTarget.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -57,13 +59,14 @@ struct Difference {
     double insideShare = 0; // pixels far apart away from any edge: their neighbours 2 px off are too
 };
 
-Difference differenceFrom(const stage::FrameBuffer& software, const DeviceTarget& device) {
-    const int width = software.width(), height = software.height();
+/// Two pictures of `width` × `height` compared, each read through its `Color4B (int x, int y)`.
+template <class First, class Second>
+Difference differenceBetween(int width, int height, First first, Second second) {
     std::vector<char> far(static_cast<std::size_t>(width) * height);
     long long gaps = 0;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const int gap = largestChannelGap(software.pixel(x, y), device.pixel(x, y));
+            const int gap = largestChannelGap(first(x, y), second(x, y));
             gaps += gap;
             far[static_cast<std::size_t>(y) * width + x] = gap > 24;
         }
@@ -77,6 +80,17 @@ Difference differenceFrom(const stage::FrameBuffer& software, const DeviceTarget
     }
     const double pixels = static_cast<double>(width) * height;
     return {static_cast<double>(gaps) / pixels, static_cast<double>(inside) / pixels};
+}
+
+Difference differenceFrom(const stage::FrameBuffer& software, const DeviceTarget& device) {
+    return differenceBetween(
+        software.width(), software.height(), [&](int x, int y) { return software.pixel(x, y); },
+        [&](int x, int y) { return device.pixel(x, y); });
+}
+
+stage::Color4B colourAt(const stage::Image& image, int x, int y) {
+    const stage::Image::Pixel pixel = image.pixel(x, y);
+    return {pixel.r, pixel.g, pixel.b, pixel.a};
 }
 
 void expectAlike(const Difference& difference) {
@@ -161,6 +175,29 @@ TEST(DeviceRenderer, AWindowThatLosesItsPixelsIsDrawnWholeAKeepingOneWhereItChan
         EXPECT_EQ(renderer.framesDrawn(), 3u) << "an idle frame draws and presents nothing";
         expectAlike(differenceFrom(busy.softwareFrame(), busy.device));
     }
+}
+
+TEST(DeviceRenderer, ACaptureIsDrawnOnTheDeviceAndLeavesTheWindowAsItWas) {
+    BusyScene busy;
+    stage::DeviceRenderer& renderer = busy.drawOnDevice(WindowPixels::KeptBetweenFrames);
+    const std::vector<Uint32> shown(static_cast<const Uint32*>(busy.device.surface->pixels),
+                                    static_cast<const Uint32*>(busy.device.surface->pixels) + 640 * 960);
+    const int drawnBefore = renderer.drawCalls();
+    const std::optional<stage::Image> onDevice = stage::captureToImage(*busy.scene);
+    ASSERT_TRUE(onDevice);
+    EXPECT_GE(renderer.drawCalls() - drawnBefore, 40) << "the capture drawn on the device";
+    EXPECT_TRUE(
+        std::equal(shown.begin(), shown.end(), static_cast<const Uint32*>(busy.device.surface->pixels)))
+        << "the window still shows its frame";
+
+    busy.softwareFrame(); // the director's renderer in software: the capture is painted in software
+    const std::optional<stage::Image> inSoftware = stage::captureToImage(*busy.scene);
+    ASSERT_TRUE(inSoftware);
+    ASSERT_EQ(onDevice->width(), inSoftware->width());
+    ASSERT_EQ(onDevice->height(), inSoftware->height());
+    expectAlike(differenceBetween(
+        onDevice->width(), onDevice->height(), [&](int x, int y) { return colourAt(*onDevice, x, y); },
+        [&](int x, int y) { return colourAt(*inSoftware, x, y); }));
 }
 
 TEST(DeviceRenderer, APictureThatGoesLeavesTheDevice) {

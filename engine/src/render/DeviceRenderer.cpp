@@ -112,6 +112,29 @@ std::vector<render::PixelRect> DeviceRenderer::areasToDraw(const render::DrawLis
     return {{0, 0, frame.width(), frame.height()}};
 }
 
+std::optional<Image> DeviceRenderer::capture(const render::DrawList& frame) {
+    const int width = frame.width(), height = frame.height();
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!target || SDL_SetRenderTarget(renderer_, target) != 0) {
+        STAGE_LOG_ERROR(kTag, "cannot draw a %dx%d capture on the device: %s", width, height, SDL_GetError());
+        if (target) SDL_DestroyTexture(target);
+        return std::nullopt;
+    }
+    canvas_->clipTo({});
+    frame.paint(*canvas_, {0, 0, width, height});
+    canvas_->finish();
+    // ABGR words are R, G, B, A bytes in memory: the image's own order.
+    Image image(width, height);
+    const bool read =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, image.data(), width * 4) == 0;
+    if (!read) STAGE_LOG_ERROR(kTag, "cannot read the capture back: %s", SDL_GetError());
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_DestroyTexture(target);
+    if (!read) return std::nullopt;
+    return image;
+}
+
 void DeviceRenderer::repaintWhole() {
     kept_.reset();
 }

@@ -7,15 +7,18 @@
 // box around the areas that changed since the last frame, clipped to it: the chip then fills a tile's
 // flight, not the whole screen again. The director calls `drawFrame` only when something visible
 // changed, so an idle frame presents nothing and the window keeps showing the last one. Each texture
-// is uploaded the first time it is drawn and kept until it goes.
+// is uploaded the first time it is drawn and kept until it goes. A screen capture is drawn on the
+// device too, into a render target read back (`captureToImage` asks the director's device renderer).
 //
 // Ownership: the director owns the renderer; the renderer owns the window it made, or draws through an
 // SDL renderer its caller keeps alive. Threading: main thread only.
 
 #include "stage/core/Geometry.h"
+#include "stage/io/Image.h"
 #include "stage/scene/FrameRenderer.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct SDL_Renderer;
@@ -46,6 +49,9 @@ class DeviceRenderer : public FrameRenderer {
 
     void drawFrame(Node& runningSceneOrTransition) override;
     void repaintWhole() override;
+    /// `frame` drawn into a render target of its size on the device and read back as an image (RGBA);
+    /// nothing, with one log line, when the device cannot. The window keeps what it shows.
+    std::optional<Image> capture(const render::DrawList& frame);
 
     unsigned long framesDrawn() const { return framesDrawn_; }
     /// Draws replayed so far (a counter for tests and benchmarks).
