@@ -64,7 +64,8 @@ void measureFloor(FrameSize size, Measures& measures) {
 
 class ScreenMeasurer {
   public:
-    ScreenMeasurer(stage::TestHost& host, Measures& measures) : host_(host), measures_(measures) {}
+    ScreenMeasurer(stage::TestHost& host, Measures& measures, const Drawing& drawing)
+        : host_(host), measures_(measures), drawing_(drawing) {}
 
     /// Frames of the screen as it stands, each painted whole; `beforeRepetition` runs first in each.
     void measure(
@@ -74,9 +75,10 @@ class ScreenMeasurer {
             beforeRepetition();
             const Clock::time_point start = Clock::now();
             for (int frame = 0; frame < kFramesPerRepetition; ++frame) {
-                renderer().repaintWhole();
+                director.frameRenderer()->repaintWhole();
                 stage::Director::markChanged();
                 director.mainLoop(static_cast<float>(frameSeconds));
+                drawing_.finishFrame();
             }
             seconds = std::chrono::duration<double>(Clock::now() - start).count() / kFramesPerRepetition;
         }
@@ -101,12 +103,9 @@ class ScreenMeasurer {
     }
 
   private:
-    static stage::SoftwareRenderer& renderer() {
-        return static_cast<stage::SoftwareRenderer&>(*stage::Director::shared().frameRenderer());
-    }
-
     stage::TestHost& host_;
     Measures& measures_;
+    const Drawing& drawing_;
 };
 
 /// Says which screen could not be reached.
@@ -117,7 +116,11 @@ bool unreached(const char* screen) {
 
 } // namespace
 
-bool measureScreens(FrameSize size, const char* resources, Measures& measures) {
+Drawing softwareDrawing() {
+    return {.makeRenderer = [](FrameSize) { return std::make_unique<stage::SoftwareRenderer>(); }};
+}
+
+bool measureScreens(FrameSize size, const char* resources, Measures& measures, const Drawing& drawing) {
     std::string pattern = (std::filesystem::temp_directory_path() / "lexiview-bench-XXXXXX").string();
     if (!mkdtemp(pattern.data())) std::abort();
     useBenchEnvironment(pattern);
@@ -126,10 +129,12 @@ bool measureScreens(FrameSize size, const char* resources, Measures& measures) {
 
     measureFloor(size, measures);
     stage::TestHost host({.frameSize = {static_cast<float>(size.width), static_cast<float>(size.height)}});
-    stage::Director::shared().setFrameRenderer(std::make_unique<stage::SoftwareRenderer>());
+    std::unique_ptr<stage::FrameRenderer> renderer = drawing.makeRenderer(size);
+    if (!renderer) return unreached("renderer");
+    stage::Director::shared().setFrameRenderer(std::move(renderer));
     GameApplication application;
     HeadlessPlayer player(host);
-    ScreenMeasurer measurer(host, measures);
+    ScreenMeasurer measurer(host, measures, drawing);
     if (!player.launch(application)) return unreached("splash");
     measurer.measure(kSplash, 0);
     if (!player.splashToMenu()) return unreached("main menu");

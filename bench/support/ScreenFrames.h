@@ -4,16 +4,25 @@
 // another by plain code the compiler vectorises. The native benchmark (bench/screen_frames.cpp) and the
 // browser's (bench/web/) measure with this same code.
 //
-// The game runs with the renderer the host installs, no content server and the shipped first level. It
-// is played to each screen in turn: splash, main menu, game screen, a tile in flight, the hint,
-// coin-store, share, rate-us and downloader dialogs over the game screen, and the level-complete
-// screen. On each, every frame runs the game's frame at the host's interval (so what moves, moves: the
-// menu's pulse, the tile, the rays) and has the renderer paint all of it, not only what changed. The
-// splash alone stands still, since its next frame would leave it.
+// The game runs with the renderer the caller chooses (software unless told otherwise), no content
+// server and the shipped first level. It is played to each screen in turn: splash, main menu, game
+// screen, a tile in flight, the hint, coin-store, share, rate-us and downloader dialogs over the game
+// screen, and the level-complete screen. On each, every frame runs the game's frame at the host's
+// interval (so what moves, moves: the menu's pulse, the tile, the rays) and has the renderer paint all
+// of it, not only what changed. The splash alone stands still, since its next frame would leave it.
 //
-// A repetition is the mean of 20 frames; each screen is measured five times.
+// A repetition is the mean of 20 frames; each screen is measured five times. A frame's time runs until
+// the drawing's `finishFrame` returns: a renderer that hands its work to a graphics chip has the chip's
+// part counted too, not only the calls that queued it.
 //
 // Threading: the engine's main thread. The game launches once per process: one size a process.
+
+#include <functional>
+#include <memory>
+
+namespace stage {
+class FrameRenderer;
+}
 
 namespace bench_support {
 
@@ -48,8 +57,20 @@ struct FrameSize {
     int width, height;
 };
 
+/// How the frames are drawn: the renderer made for a frame of a size, and what each frame waits for
+/// once drawn, before its time is taken.
+struct Drawing {
+    std::function<std::unique_ptr<stage::FrameRenderer>(FrameSize)> makeRenderer;
+    std::function<void()> finishFrame = [] {};
+};
+
+/// The software renderer; its frame is done when it has been drawn.
+Drawing softwareDrawing();
+
 /// Plays the game to each screen at `size` and measures its frames, and the floor; false (with a line
-/// on stderr) when a screen did not come up. `resources` is the folder of the shipped resources.
-bool measureScreens(FrameSize size, const char* resources, Measures& measures);
+/// on stderr) when a screen did not come up or the renderer could not be made. `resources` is the
+/// folder of the shipped resources.
+bool measureScreens(FrameSize size, const char* resources, Measures& measures,
+                    const Drawing& drawing = softwareDrawing());
 
 } // namespace bench_support

@@ -1,6 +1,8 @@
-// The frame benchmark's page: the frame size from the address (?size=480x800), and the little of a host
-// the game asks for while it is played to its screens. There is no content server, as in the native
-// benchmark: every request is refused at once. The data folder is a scratch one, kept nowhere.
+// The frame benchmark's page: the frame size and the drawing from the address (?size=480x800&drawing=
+// webgl, else software), and the little of a host the game asks for while it is played to its screens.
+// For WebGL the page's canvas takes the context with the game's page's attributes (host/web/host.js).
+// There is no content server, as in the native benchmark: every request is refused at once. The data
+// folder is a scratch one, kept nowhere.
 "use strict";
 var Module = window.Module || {};
 window.Module = Module;
@@ -17,8 +19,17 @@ Module.lexiviewFetch = {
     },
     cancel() {},
 };
+const asked = new URLSearchParams(location.search);
+const drawing = asked.get("drawing") === "webgl" ? "webgl" : "software";
+Module.canvas = document.getElementById("canvas");
+if (drawing === "webgl") {
+    Module.preinitializedWebGLContext = Module.canvas.getContext("webgl", {
+        alpha: false, depth: false, stencil: false, antialias: false, preserveDrawingBuffer: true });
+    if (!Module.preinitializedWebGLContext) console.warn("the renderer did not come up: no WebGL here");
+}
 Module.preRun = [() => {
-    Module.ENV.LEXIVIEW_BENCH_SIZE = new URLSearchParams(location.search).get("size") || "480x800";
+    Module.ENV.LEXIVIEW_BENCH_SIZE = asked.get("size") || "480x800";
+    Module.ENV.LEXIVIEW_BENCH_DRAWING = drawing;
 }];
 Module.print = (text) => console.log(text);
 Module.printErr = (text) => console.warn(text);

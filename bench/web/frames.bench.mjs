@@ -1,8 +1,11 @@
 // A frame of each screen in the browser against the native build's frame of the same screen (goal: at
 // most 1.5 times), at 480 x 800 and 1080 x 2160: the same measurement (bench/support/ScreenFrames.h),
 // compiled to wasm and run in headless chromium (bench/web/frames.html), and natively
-// (bench_screen_frames of the native benchmark build). Both draw in software; the figures are medians
-// of five repetitions of 20 frames each.
+// (bench_screen_frames of the native benchmark build). The native build and the first wasm run draw in
+// software; the second wasm run draws through WebGL with the device renderer, each frame timed until
+// one of its pixels is read back, so the GL's work is in it. Chromium here has WebGL only through
+// SwiftShader, GL in software on the processor: its figures are an upper bound of a phone's graphics
+// chip. The figures are medians of five repetitions of 20 frames each.
 //   bench/web/run.sh [web-build-folder] [native-benchmark-build-folder]
 
 import { execFileSync } from "node:child_process";
@@ -12,12 +15,14 @@ import { closeBrowser, launchBrowser } from "../../tests/web/lib/browser.mjs";
 import { startContentServer } from "../../tests/web/lib/server.mjs";
 
 const sizes = ["480x800", "1080x2160"];
+const drawings = ["software", "webgl"];
 const screens = ["Splash", "Menu", "GameScreen", "TileInFlight", "HintDialog", "StoreDialog", "ShareDialog",
                  "RateUsDialog", "Downloader", "LevelComplete", "Floor"];
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-// Each size in a page of its own, as the native benchmark plays each in a process of its own.
-async function wasmFrames(url) {
+// Each size and drawing in a page of its own, as the native benchmark plays each size in a process of
+// its own.
+async function wasmFrames(url, drawing) {
     const measured = {};
     for (const size of sizes) {
         const browser = await launchBrowser();
@@ -25,14 +30,16 @@ async function wasmFrames(url) {
             const page = await browser.browser.newPage();
             const line = new Promise((resolve, reject) => {
                 page.on("console", (message) => {
-                    const found = /^screen frames (\S+) (\{.*\})$/.exec(message.text());
-                    if (found) resolve(JSON.parse(found[2]));
+                    const found = /^screen frames (\S+) (\S+) (\{.*\})$/.exec(message.text());
+                    if (found) resolve(JSON.parse(found[3]));
+                    if (/did not come up/.test(message.text())) reject(new Error(`${drawing}: ${message.text()}`));
                 });
                 page.on("pageerror", reject);
             });
-            await page.goto(`${url}/play/frames.html?size=${size}`, { waitUntil: "domcontentloaded" });
-            measured[size] = await Promise.race([line, new Promise((_, reject) =>
-                setTimeout(() => reject(new Error(`no frames measured at ${size} in 10 minutes`)), 600000))]);
+            await page.goto(`${url}/play/frames.html?size=${size}&drawing=${drawing}`,
+                            { waitUntil: "domcontentloaded" });
+            measured[size] = await Promise.race([line, new Promise((_, reject) => setTimeout(
+                () => reject(new Error(`no ${drawing} frames measured at ${size} in 10 minutes`)), 600000))]);
         } finally {
             await closeBrowser(browser);
         }
@@ -56,20 +63,27 @@ function nativeFrames(program) {
 const folder = process.env.LEXIVIEW_BENCH_PAGE;
 const program = path.join(process.env.LEXIVIEW_NATIVE_BENCH, "bench_screen_frames");
 const server = await startContentServer(folder);
-let wasm;
+const wasm = {};
 try {
-    wasm = await wasmFrames(server.url);
+    for (const drawing of drawings) wasm[drawing] = await wasmFrames(server.url, drawing);
 } finally {
     await server.stop();
 }
-const native = nativeFrames(program);
+const nativeMeasured = nativeFrames(program);
 
-const ms = (seconds) => (seconds * 1000).toFixed(2).padStart(7);
-console.log("a frame of each screen, wasm in chromium vs native, median of 5 x 20 frames (goal <= 1.5 x):");
+const ms = (seconds) => (seconds * 1000).toFixed(2).padStart(10);
+const ratio = (seconds, native) => (seconds / native).toFixed(2).padStart(7);
+console.log("a frame of each screen, wasm in chromium vs native, median of 5 x 20 frames (goal <= 1.5 x);");
+console.log("  native and wasm software draw on the processor; wasm webgl draws through WebGL, each frame timed");
+console.log("  until one pixel is read back. WebGL here is SwiftShader (GL in software on the processor):");
+console.log("  an upper bound of a phone's graphics chip.");
 for (const size of sizes) {
-    console.log(`  ${size.padEnd(10)} ${"wasm ms".padStart(9)} ${"native ms".padStart(10)}  ratio`);
+    console.log(`  ${size.padEnd(14)} ${"native ms".padStart(10)} ${"wasm sw ms".padStart(10)} ${"webgl ms".padStart(10)}`
+                + `  ${"sw/nat".padStart(7)} ${"gl/nat".padStart(7)}`);
     for (const screen of screens) {
-        const ours = median(wasm[size][screen]), theirs = median(native[size][screen]);
-        console.log(`    ${screen.padEnd(14)} ${ms(ours)}  ${ms(theirs)}     ${(ours / theirs).toFixed(2)}`);
+        const native = median(nativeMeasured[size][screen]);
+        const software = median(wasm.software[size][screen]), webgl = median(wasm.webgl[size][screen]);
+        console.log(`    ${screen.padEnd(14)} ${ms(native)} ${ms(software)} ${ms(webgl)}  `
+                    + `${ratio(software, native)} ${ratio(webgl, native)}`);
     }
 }

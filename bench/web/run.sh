@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The browser version's benchmarks against the built page and the local content server
 # (tests/web/serve.sh): load, frames a second and transfer (page.bench.mjs), and a frame of each screen
-# in wasm against the native build's (frames.bench.mjs, built here into the web build folder).
+# in wasm, drawn in software and through WebGL, against the native build's (frames.bench.mjs, built here
+# into the web build folder).
 #   bench/web/run.sh [web-build-folder] [native-benchmark-build-folder]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
