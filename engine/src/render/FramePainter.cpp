@@ -130,9 +130,10 @@ std::size_t FramePainter::firstShown(const DrawList& frame, const PixelRect& are
         const Draw& draw = draws[i];
         if (draw.kind == Draw::Kind::Clear) return i;
         if (draw.kind != Draw::Kind::Texture || intersect(draw.bounds, area).empty()) continue;
+        // Only an upright opaque picture at full alpha covers what lies under its box.
         const SourcePicture* picture = sources_.find(draw.textureId);
-        if (picture &&
-            intersect(opaqueBoxOf(*picture, draw.quad, draw.colour, width(), height()), area) == area)
+        if (picture && picture->opaque && draw.colour.a == 255 && draw.uprightBox &&
+            intersect(*draw.uprightBox, area) == area)
             return i;
     }
     return 0;

@@ -276,15 +276,6 @@ std::optional<KeptKey> keptKeyOf(const SourcePicture& picture, std::uint64_t tex
     return keyOf(placed, textureId, quad, tint);
 }
 
-PixelRect opaqueBoxOf(const SourcePicture& picture, const PixelQuad& quad, Rgba tint, int width, int height) {
-    if (!picture.opaque || tint.a != 255) return {};
-    PlacedPicture placed = place(picture, quad, width, height);
-    if (!placed.source) return {};
-    pixman_image_unref(placed.source);
-    if (placed.turned) return {};
-    return intersect({placed.box.x1, placed.box.y1, placed.box.x2, placed.box.y2}, {0, 0, width, height});
-}
-
 KeptPicture keptPictureOf(const SourcePicture& picture, const PixelQuad& quad, Rgba tint, int width,
                           int height) {
     KeptPicture kept;

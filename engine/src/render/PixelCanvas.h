@@ -28,9 +28,6 @@ struct SourcePicture;
 /// as it is, since then there is nothing to keep.
 std::optional<KeptKey> keptKeyOf(const SourcePicture& picture, std::uint64_t textureId, const PixelQuad& quad,
                                  Rgba tint, int width, int height);
-/// The frame pixels that `picture` drawn onto `quad` with `tint` covers whatever lies under them: the
-/// box of an upright opaque picture at full alpha, and nothing for any other.
-PixelRect opaqueBoxOf(const SourcePicture& picture, const PixelQuad& quad, Rgba tint, int width, int height);
 /// The picture resampled onto `quad` and tinted, alone in a picture of the box it touches.
 KeptPicture keptPictureOf(const SourcePicture& picture, const PixelQuad& quad, Rgba tint, int width,
                           int height);
