@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libraries the browser version links (SDL2, SDL2_image, FreeType, SDL2_ttf, SDL2_mixer,
-# pugixml, pixman, and the header-only nlohmann-json) as static WebAssembly libraries with Debian's emscripten, from Debian's own source
-# packages, and prints the folder they are installed in.
+# pugixml, pixman, and the header-only nlohmann-json) as static WebAssembly libraries with Debian's
+# emscripten, from Debian's own source packages, and prints the folder they are installed in. pixman
+# comes twice: the SIMD page's own build of it is in that folder's simd/.
 #
 # emscripten's ports would download these from the internet, and its sysroot's SDL2 files only lead to
 # those ports, so we build them ourselves. The result is cached outside the clone, keyed by the
@@ -148,18 +149,35 @@ cmake_library pugixml -DPUGIXML_BUILD_TESTS=OFF -DCMAKE_CXX_FLAGS="-O2 -fexcepti
 # Header-only, but from the prefix: the browser build must not see the machine's own include folder.
 cmake_library nlohmann-json3 -DJSON_BuildTests=OFF -DJSON_Install=ON
 
-log "building pixman"
-(
-    cd "$work/src/pixman"
-    # Plain C paths: wasm has none of the CPU-specific ones.
-    emconfigure ./configure --host=wasm32-unknown-emscripten --prefix="$prefix" --disable-shared --enable-static \
-        --disable-openmp --disable-mmx --disable-sse2 --disable-ssse3 --disable-vmx --disable-arm-simd \
-        --disable-arm-neon --disable-arm-a64-neon --disable-arm-iwmmxt --disable-mips-dspr2 --disable-loongson-mmi \
-        --disable-gtk --disable-libpng --disable-timers >"$work/pixman.configure.log" 2>&1 ||
-        { tail -30 "$work/pixman.configure.log" >&2; exit 1; }
-    emmake make -C pixman -j "$jobs" install >"$work/pixman.build.log" 2>&1 || { tail -30 "$work/pixman.build.log" >&2; exit 1; }
-    make install-pkgconfigDATA >>"$work/pixman.build.log" 2>&1
-)
+# pixman twice: plain C for every browser, and its SSE2 paths for browsers with wasm SIMD, which
+# emscripten maps onto it (into $prefix/simd).
+build_pixman() { # source folder, install prefix, cflags, configure arguments...
+    local folder=$1 into=$2 cflags=$3
+    shift 3
+    log "building pixman into $into"
+    (
+        cd "$folder"
+        CFLAGS="$cflags" emconfigure ./configure --host=wasm32-unknown-emscripten --prefix="$into" --disable-shared \
+            --enable-static --disable-openmp --disable-mmx --disable-ssse3 --disable-vmx --disable-arm-simd \
+            --disable-arm-neon --disable-arm-a64-neon --disable-arm-iwmmxt --disable-mips-dspr2 --disable-loongson-mmi \
+            --disable-gtk --disable-libpng --disable-timers "$@" >"$work/pixman.configure.log" 2>&1 ||
+            { tail -30 "$work/pixman.configure.log" >&2; exit 1; }
+        emmake make -C pixman -j "$jobs" install >"$work/pixman.build.log" 2>&1 || { tail -30 "$work/pixman.build.log" >&2; exit 1; }
+        make install-pkgconfigDATA >>"$work/pixman.build.log" 2>&1
+    )
+}
+cp -a "$work/src/pixman" "$work/src/pixman-simd" # its times kept, so that make does not remake configure
+build_pixman "$work/src/pixman" "$prefix" "-O2" --disable-sse2
+# Two small changes make its SSE2 build for wasm: the configure test includes MMX's header, which wasm
+# lacks and the SSE2 paths do not need; and there is no cpuid to ask, while a browser that loads this
+# build has the SIMD it needs.
+sed -i '/^#include <mmintrin.h>$/d' "$work/src/pixman-simd/configure"
+touch -r "$work/src/pixman/configure" "$work/src/pixman-simd/configure"
+perl -0pi -e 's/#ifdef HAVE_GETISAX\n/#if defined(__EMSCRIPTEN__)\n\nstatic cpu_features_t\ndetect_cpu_features (void)\n{\n    return X86_MMX | X86_MMX_EXTENSIONS | X86_SSE | X86_SSE2;\n}\n\n#elif defined(HAVE_GETISAX)\n/' \
+    "$work/src/pixman-simd/pixman/pixman-x86.c"
+grep -q "__EMSCRIPTEN__" "$work/src/pixman-simd/pixman/pixman-x86.c" || { log "pixman: its CPU check could not be changed for wasm"; exit 1; }
+build_pixman "$work/src/pixman-simd" "$prefix/simd" "-O2 -msimd128" --enable-sse2 SSE2_CFLAGS=-msse2
+emar t "$prefix/simd/lib/libpixman-1.a" | grep -q sse2 || { log "pixman: the SIMD build has no SSE2 paths"; exit 1; }
 
 # SDL's companions write a pkg-config file only for shared builds; the project's build finds them there.
 write_pkg_config() { # name, version, requires, library
@@ -175,7 +193,7 @@ PC
 write_pkg_config SDL2_image "$(version_of libsdl2-image-dev)" sdl2 SDL2_image
 write_pkg_config SDL2_ttf "$(version_of libsdl2-ttf-dev)" "sdl2 freetype2" SDL2_ttf
 write_pkg_config SDL2_mixer "$(version_of libsdl2-mixer-dev)" sdl2 SDL2_mixer
-rm -f "$prefix"/lib/*.la
+rm -f "$prefix"/lib/*.la "$prefix"/simd/lib/*.la
 
 echo "$key_text" >"$prefix/.complete"
 log "built in $(($(date +%s) - started)) s with $jobs jobs into $prefix"

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the browser version into build-web/ (or the folder given): the wasm libraries first (cached,
-# see scripts/wasm-libraries.sh), then the engine, the game and the page with emscripten.
+# see scripts/wasm-libraries.sh), then the engine, the game and the page with emscripten, twice: plain
+# wasm for every browser, and for browsers with wasm SIMD in the page's simd/ (its build tree is the
+# folder's simd-build/). The page picks one as it opens (host/web/wasm-code.js).
 #   scripts/web-build.sh [build-folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,8 +12,24 @@ export JAVA_HOME=${JAVA_HOME:-/usr/lib/jvm/java-17-openjdk-amd64} # for jni.h, w
 export NODE_PATH=/usr/share/nodejs                                # emscripten's node tools need it
 
 prefix=$(scripts/wasm-libraries.sh "$jobs")
+
 export PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" PKG_CONFIG_PATH=""
-emcmake cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-    -DLEXIVIEW_BUILD_TESTS=OFF -DLEXIVIEW_BUILD_BENCH=OFF -DLEXIVIEW_BUILD_HOST=OFF >/dev/null
-cmake --build "$folder" -j "$jobs"
+build_tree() { # folder, prefixes (searched in order, pkg-config files too), cmake arguments...
+    emcmake cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_PREFIX_PATH="$2" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+        -DLEXIVIEW_BUILD_TESTS=OFF -DLEXIVIEW_BUILD_BENCH=OFF -DLEXIVIEW_BUILD_HOST=OFF "${@:3}" >/dev/null
+    cmake --build "$1" -j "$jobs"
+}
+build_tree "$folder" "$prefix"
+# The SIMD build finds pixman's SIMD build first.
+build_tree "$folder/simd-build" "$prefix/simd;$prefix" -DLEXIVIEW_WEB_SIMD=ON
+
+# Both builds pack the same resources; the page loads them once, from its own folder.
+for page in page test-page; do
+    if ! cmp -s "$folder/$page/lexiview.data" "$folder/simd-build/$page/lexiview.data"; then
+        echo "web build: the SIMD build packed other resources than the plain one into $page/" >&2
+        exit 1
+    fi
+    mkdir -p "$folder/$page/simd"
+    cp "$folder/simd-build/$page/lexiview.js" "$folder/simd-build/$page/lexiview.wasm" "$folder/$page/simd/"
+done

@@ -156,6 +156,8 @@ Module.lexiviewHost = (() => {
 
     return {
         framesShown: 0,
+        // Which build of the game runs: "simd" or "plain" (wasm-code.js).
+        code: lexiviewWasmCode(location.href),
         // How the frames are drawn, as the game tells once it has chosen: "webgl" or "software".
         drawing: null,
         wantsWebGL: () => webgl !== null,
@@ -196,3 +198,10 @@ if ("serviceWorker" in navigator) {
 }
 Module.print = (text) => console.log(text);
 Module.printErr = (text) => console.warn(text);
+
+// The game's code, of the build this browser runs; both builds load the one resources file beside the
+// page.
+Module.locateFile = (file, scriptFolder) => (file.endsWith(".data") ? file : scriptFolder + file);
+const gameScript = document.createElement("script");
+gameScript.src = lexiviewCodeFolder(Module.lexiviewHost.code) + "lexiview.js";
+document.body.appendChild(gameScript);

@@ -4,9 +4,14 @@
 // when the network or the content server cannot answer, the kept copy does.
 "use strict";
 
+importScripts("wasm-code.js");
+
 const cacheName = "lexiview";
+// The game's code of the build this browser runs: the page asks for the same one.
+const codeFolder = lexiviewCodeFolder(lexiviewWasmCode());
 const pageFiles = ["./", "index.html", "page.css", "storage.js", "fetch.js", "panel.js", "store.js", "host-calls.js",
-                   "host.js", "lexiview.js", "lexiview.wasm", "lexiview.data", "manifest.webmanifest", "icon.svg"];
+                   "wasm-code.js", "host.js", codeFolder + "lexiview.js", codeFolder + "lexiview.wasm", "lexiview.data",
+                   "manifest.webmanifest", "icon.svg"];
 
 self.addEventListener("install", (event) => {
     event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(pageFiles)).then(() => self.skipWaiting()));

@@ -23,9 +23,13 @@ const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..")
 const nativeBuild = process.env.LEXIVIEW_NATIVE_BUILD || path.join(root, "build");
 const screens = process.env.LEXIVIEW_WEB_SCREENS || path.join(root, "build-web/screens");
 
+// Through WebGL at both shapes; in software, the blends of both builds of the game: wasm SIMD (which
+// chromium runs) and plain.
 const windows = [
-    { name: "480x800", width: 480, height: 800, deviceScaleFactor: 1 },
-    { name: "phone", width: 1080, height: 2160, deviceScaleFactor: 3 },
+    { name: "480x800", width: 480, height: 800, deviceScaleFactor: 1, code: "simd" },
+    { name: "phone", width: 1080, height: 2160, deviceScaleFactor: 3, code: "simd" },
+    { name: "480x800-software", width: 480, height: 800, deviceScaleFactor: 1, drawing: "software", code: "simd" },
+    { name: "480x800-software-plain", width: 480, height: 800, deviceScaleFactor: 1, drawing: "software", code: "plain" },
 ];
 
 // The canvas as the page shows it, one screenshot pixel to a frame pixel.
@@ -114,6 +118,12 @@ for (const window of windows) {
         const browser = await launchBrowser();
         try {
             const { page, log } = await openGame(browser.browser, window);
+            assert.deepEqual(await page.evaluate(() => [Module.lexiviewHost.drawing, Module.lexiviewHost.code]),
+                             [window.drawing || "webgl", window.code]);
+            // That build's code came, and the one resources file beside the page.
+            const fetched = await page.evaluate(() => performance.getEntriesByType("resource")
+                .map((entry) => new URL(entry.name).pathname).filter((name) => /\.(wasm|data)$/.test(name)).sort());
+            assert.deepEqual(fetched, ["/play/lexiview.data", `/play/${window.code === "simd" ? "simd/" : ""}lexiview.wasm`]);
             const [width, height] = await page.evaluate(() => [Module.lexiviewHost.frameWidth(), Module.lexiviewHost.frameHeight()]);
             fs.mkdirSync(screens, { recursive: true });
             const desktop = desktopFrames(width, height, path.join(screens, `desktop-${window.name}`));

@@ -21,8 +21,9 @@ function exportedNames(folder) {
 }
 
 for (const { name, folder, testEntries } of pages) {
-    test(`${name} ${testEntries ? "has" : "has no"} test entries beside the game's own`, () => {
+    test(`${name} ${testEntries ? "has" : "has no"} test entries beside the game's own, in both builds`, () => {
         const names = exportedNames(folder);
+        assert.deepEqual(exportedNames(path.join(folder, "simd")), names);
         for (const entry of ["main", "lexiview_touch_began", "lexiview_back_key", "lexiview_pause"])
             assert.ok(names.includes(entry), `${entry} is exported`);
         assert.equal(names.some((entry) => entry.startsWith("lexiview_test_")), testEntries, names.join(" "));

@@ -23,15 +23,17 @@ export async function launchBrowser(profile = fs.mkdtempSync(path.join(os.tmpdir
     return { browser, profile };
 }
 
-// The page in a window of `width` × `height` CSS pixels; `drawing: "software"` keeps WebGL out.
-export async function openGame(browser, { width = 480, height = 800, deviceScaleFactor = 1, drawing } = {},
+// The page in a window of `width` × `height` CSS pixels; `drawing: "software"` keeps WebGL out, and
+// `code: "plain"` has the page run the build without wasm SIMD.
+export async function openGame(browser, { width = 480, height = 800, deviceScaleFactor = 1, drawing, code } = {},
                                url = baseUrl) {
     const page = await browser.newPage();
     const log = [];
     page.on("console", (message) => log.push(message.text()));
     page.on("pageerror", (error) => log.push("page error: " + error.message));
     await page.setViewport({ width, height, deviceScaleFactor });
-    await page.goto(url + "/play/" + (drawing ? `?drawing=${drawing}` : ""));
+    const asked = new URLSearchParams(Object.entries({ drawing, code }).filter(([, value]) => value)).toString();
+    await page.goto(url + "/play/" + (asked ? `?${asked}` : ""));
     await page.waitForFunction(() => window.Module && Module.lexiviewHost.framesShown > 0, { timeout: 30000 });
     return { page, log };
 }
