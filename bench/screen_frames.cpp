@@ -5,13 +5,15 @@
 //
 // The real game runs at each size in a child process of its own (it launches once per process). The
 // child measures five repetitions of each screen, which the benchmark's repetitions then report one by
-// one (the run's medians are of five). The browser's version of this benchmark is bench/web/.
+// one (the run's medians are of five). The browser's version of this benchmark is bench/web/; as the
+// page paints on its main thread alone, it also runs this one so (LEXIVIEW_BAND_THREADS=0).
 
 #include "support/InChild.h"
 #include "support/ScreenFrames.h"
 
 #include <array>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
@@ -27,14 +29,24 @@ using bench_support::Screen;
 
 // ---- the benchmarks: each reports its screen's repetitions, measured once per size ----------------
 
+// The painter's threads beside the main one, as LEXIVIEW_BAND_THREADS asks; as many as pay otherwise.
+int bandThreadsAsked() {
+    const char* asked = std::getenv("LEXIVIEW_BAND_THREADS");
+    return asked ? std::atoi(asked) : -1;
+}
+
 const Measures* measuresAt(FrameSize size) {
     static std::vector<std::pair<int, std::unique_ptr<Measures>>> measured;
     for (const auto& [width, measures] : measured)
         if (width == size.width) return measures.get();
     auto measures = std::make_unique<Measures>();
     const std::string resources = std::string(LEXIVIEW_SOURCE_DIR) + "/Resources";
-    if (!bench_support::inChild([&](Measures& out) { return measureScreens(size, resources.c_str(), out); },
-                                *measures))
+    if (!bench_support::inChild(
+            [&](Measures& out) {
+                return measureScreens(size, resources.c_str(), out,
+                                      bench_support::softwareDrawing(bandThreadsAsked()));
+            },
+            *measures))
         measures.reset();
     measured.emplace_back(size.width, std::move(measures));
     return measured.back().second.get();

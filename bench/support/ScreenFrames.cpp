@@ -116,8 +116,10 @@ bool unreached(const char* screen) {
 
 } // namespace
 
-Drawing softwareDrawing() {
-    return {.makeRenderer = [](FrameSize) { return std::make_unique<stage::SoftwareRenderer>(); }};
+Drawing softwareDrawing(int bandThreads) {
+    return {.makeRenderer = [bandThreads](FrameSize) {
+        return std::make_unique<stage::SoftwareRenderer>(stage::Color3B::Black, bandThreads);
+    }};
 }
 
 bool measureScreens(FrameSize size, const char* resources, Measures& measures, const Drawing& drawing) {

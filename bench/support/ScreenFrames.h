@@ -64,8 +64,9 @@ struct Drawing {
     std::function<void()> finishFrame = [] {};
 };
 
-/// The software renderer; its frame is done when it has been drawn.
-Drawing softwareDrawing();
+/// The software renderer, painting with `bandThreads` threads beside the main one (-1: as many as pay
+/// on this machine); its frame is done when it has been drawn.
+Drawing softwareDrawing(int bandThreads = -1);
 
 /// Plays the game to each screen at `size` and measures its frames, and the floor; false (with a line
 /// on stderr) when a screen did not come up or the renderer could not be made. `resources` is the

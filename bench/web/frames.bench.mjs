@@ -1,11 +1,13 @@
 // A frame of each screen in the browser against the native build's frame of the same screen (goal: at
 // most 1.5 times), at 480 x 800 and 1080 x 2160: the same measurement (bench/support/ScreenFrames.h),
 // compiled to wasm and run in headless chromium (bench/web/frames.html), and natively
-// (bench_screen_frames of the native benchmark build). The native build and the first wasm run draw in
-// software; the second wasm run draws through WebGL with the device renderer, each frame timed until
-// one of its pixels is read back, so the GL's work is in it. Chromium here has WebGL only through
-// SwiftShader, GL in software on the processor: its figures are an upper bound of a phone's graphics
-// chip. The figures are medians of five repetitions of 20 frames each.
+// (bench_screen_frames of the native benchmark build). Both builds of the page's code draw in software,
+// the plain one and the one with wasm SIMD (which chromium runs); the SIMD one also draws through WebGL
+// with the device renderer, each frame timed until one of its pixels is read back, so the GL's work is
+// in it. Chromium here has WebGL only through SwiftShader, GL in software on the processor: its figures
+// are an upper bound of a phone's graphics chip. The native build paints with its band threads, and
+// once more on its main thread alone, as the page does. The figures are medians of five repetitions of
+// 20 frames each.
 //   bench/web/run.sh [web-build-folder] [native-benchmark-build-folder]
 
 import { execFileSync } from "node:child_process";
@@ -15,7 +17,6 @@ import { closeBrowser, launchBrowser } from "../../tests/web/lib/browser.mjs";
 import { startContentServer } from "../../tests/web/lib/server.mjs";
 
 const sizes = ["480x800", "1080x2160"];
-const drawings = ["software", "webgl"];
 const screens = ["Splash", "Menu", "GameScreen", "TileInFlight", "HintDialog", "StoreDialog", "ShareDialog",
                  "RateUsDialog", "Downloader", "LevelComplete", "Floor"];
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -47,9 +48,11 @@ async function wasmFrames(url, drawing) {
     return measured;
 }
 
-function nativeFrames(program) {
+function nativeFrames(program, bandThreads) {
+    const env = { ...process.env };
+    if (bandThreads !== undefined) env.LEXIVIEW_BAND_THREADS = String(bandThreads);
     const json = JSON.parse(execFileSync(program, ["--benchmark_format=json", "--benchmark_repetitions=5"],
-                                         { maxBuffer: 1 << 24 }).toString());
+                                         { maxBuffer: 1 << 24, env }).toString());
     const measured = {};
     for (const run of json.benchmarks.filter((each) => each.run_type === "iteration")) {
         const found = /^frameOf\/(\w+)_(\d+x\d+)\//.exec(run.name);
@@ -60,30 +63,44 @@ function nativeFrames(program) {
     return measured;
 }
 
-const folder = process.env.LEXIVIEW_BENCH_PAGE;
-const program = path.join(process.env.LEXIVIEW_NATIVE_BENCH, "bench_screen_frames");
-const server = await startContentServer(folder);
-const wasm = {};
-try {
-    for (const drawing of drawings) wasm[drawing] = await wasmFrames(server.url, drawing);
-} finally {
-    await server.stop();
+// Each page folder is served on its own: the plain build's and the SIMD build's.
+async function framesOfPage(folder, drawings) {
+    const server = await startContentServer(folder);
+    try {
+        const measured = {};
+        for (const drawing of drawings) measured[drawing] = await wasmFrames(server.url, drawing);
+        return measured;
+    } finally {
+        await server.stop();
+    }
 }
-const nativeMeasured = nativeFrames(program);
 
-const ms = (seconds) => (seconds * 1000).toFixed(2).padStart(10);
-const ratio = (seconds, native) => (seconds / native).toFixed(2).padStart(7);
-console.log("a frame of each screen, wasm in chromium vs native, median of 5 x 20 frames (goal <= 1.5 x);");
-console.log("  native and wasm software draw on the processor; wasm webgl draws through WebGL, each frame timed");
-console.log("  until one pixel is read back. WebGL here is SwiftShader (GL in software on the processor):");
-console.log("  an upper bound of a phone's graphics chip.");
+const program = path.join(process.env.LEXIVIEW_NATIVE_BENCH, "bench_screen_frames");
+const plain = await framesOfPage(process.env.LEXIVIEW_BENCH_PAGE, ["software"]);
+const simd = await framesOfPage(process.env.LEXIVIEW_BENCH_SIMD_PAGE, ["software", "webgl"]);
+const columns = [
+    { name: "native", measured: nativeFrames(program) },
+    { name: "native 1t", measured: nativeFrames(program, 0) },
+    { name: "plain sw", measured: plain.software },
+    { name: "simd sw", measured: simd.software },
+    { name: "simd gl", measured: simd.webgl },
+];
+const ratios = [{ over: "simd sw", under: "native", name: "sw/nat" }, { over: "simd sw", under: "native 1t", name: "sw/nat 1t" },
+                { over: "plain sw", under: "native", name: "plain/nat" }, { over: "simd gl", under: "native", name: "gl/nat" }];
+
+const cell = (text) => String(text).padStart(10);
+console.log("a frame of each screen, wasm in chromium vs native, ms, median of 5 x 20 frames (goal <= 1.5 x);");
+console.log("  native: the native build with its band threads; native 1t: on its main thread alone, as the");
+console.log("  page paints. plain / simd: the page's builds without and with wasm SIMD, drawn in software (sw)");
+console.log("  or through WebGL (gl), each WebGL frame timed until one pixel is read back. WebGL here is");
+console.log("  SwiftShader (GL in software on the processor): an upper bound of a phone's graphics chip.");
+console.log("  Ratios: sw and gl are the SIMD build's.");
 for (const size of sizes) {
-    console.log(`  ${size.padEnd(14)} ${"native ms".padStart(10)} ${"wasm sw ms".padStart(10)} ${"webgl ms".padStart(10)}`
-                + `  ${"sw/nat".padStart(7)} ${"gl/nat".padStart(7)}`);
+    console.log(`  ${size.padEnd(14)}${columns.map(({ name }) => cell(name)).join("")}`
+                + ratios.map(({ name }) => cell(name)).join(""));
     for (const screen of screens) {
-        const native = median(nativeMeasured[size][screen]);
-        const software = median(wasm.software[size][screen]), webgl = median(wasm.webgl[size][screen]);
-        console.log(`    ${screen.padEnd(14)} ${ms(native)} ${ms(software)} ${ms(webgl)}  `
-                    + `${ratio(software, native)} ${ratio(webgl, native)}`);
+        const ms = Object.fromEntries(columns.map(({ name, measured }) => [name, median(measured[size][screen]) * 1000]));
+        console.log(`    ${screen.padEnd(12)}${columns.map(({ name }) => cell(ms[name].toFixed(2))).join("")}`
+                    + ratios.map(({ over, under }) => cell((ms[over] / ms[under]).toFixed(2))).join(""));
     }
 }

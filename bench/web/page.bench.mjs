@@ -107,12 +107,17 @@ function printDrawingRows(rows) {
     }
 }
 
-function transferSizes(folder) {
+// What a browser downloads of the page as published: its own files and the code of the one build it
+// runs (host/web/wasm-code.js), by name.
+function transferSizes(folder, code) {
+    const gzipped = (file) => zlib.gzipSync(fs.readFileSync(file), { level: 9 }).length;
+    const codeFiles = ["lexiview.js", "lexiview.wasm"];
     const sizes = {};
     for (const name of fs.readdirSync(folder)) {
         const file = path.join(folder, name);
-        if (fs.statSync(file).isFile()) sizes[name] = zlib.gzipSync(fs.readFileSync(file), { level: 9 }).length;
+        if (fs.statSync(file).isFile() && !(code === "simd" && codeFiles.includes(name))) sizes[name] = gzipped(file);
     }
+    if (code === "simd") for (const name of codeFiles) sizes[`simd/${name}`] = gzipped(path.join(folder, "simd", name));
     return sizes;
 }
 
@@ -130,18 +135,20 @@ function shippedPictureBytes() {
 
 // The page as published: the test page's own entries are no part of what a player downloads.
 const folder = process.env.LEXIVIEW_WEB_SHIPPED_PAGE;
-const sizes = transferSizes(folder);
-const total = Object.values(sizes).reduce((sum, size) => sum + size, 0);
 const pictures = shippedPictureBytes();
 const load = await loadTimes();
 const drawing = await drawingRows();
 
 const mb = (bytes) => (bytes / 1e6).toFixed(2) + " MB";
-console.log("browser page, median of " + repetitions + " loads:");
+console.log("browser page, median of " + repetitions + " loads (chromium runs its SIMD build):");
 console.log(`  load to the menu, fresh browser     ${load.cold.toFixed(0)} ms   (goal 2000 ms)`);
 console.log(`  load to the menu, from its copy     ${load.warm.toFixed(0)} ms`);
-console.log(`  transfer size, gzip                 ${mb(total)}`);
-console.log(`    without the level pictures        ${mb(total - pictures)}   (goal 4 MB)`);
-for (const [name, size] of Object.entries(sizes).sort((a, b) => b[1] - a[1]))
-    console.log(`    ${name.padEnd(24)} ${mb(size)}`);
+for (const code of ["simd", "plain"]) {
+    const sizes = transferSizes(folder, code);
+    const total = Object.values(sizes).reduce((sum, size) => sum + size, 0);
+    console.log(`  transfer size, gzip, ${(code + " build").padEnd(15)}${mb(total)}`);
+    console.log(`    without the level pictures        ${mb(total - pictures)}   (goal 4 MB)`);
+    for (const [name, size] of Object.entries(sizes).sort((a, b) => b[1] - a[1]))
+        console.log(`    ${name.padEnd(24)} ${mb(size)}`);
+}
 printDrawingRows(drawing);
