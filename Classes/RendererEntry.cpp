@@ -12,8 +12,10 @@
 #include <stage/scene/GraphicsView.h>
 #include <stage/scene/TouchDispatcher.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -40,6 +42,16 @@ std::unique_ptr<stage::FrameRenderer> makeRenderer(int width, int height, Render
         STAGE_LOG_WARN("lexiview", "no device renderer: frames are drawn in software");
     }
     return std::make_unique<stage::SoftwareRenderer>();
+}
+
+stage::FrameArea boxAround(const std::vector<stage::FrameArea>& areas) {
+    if (areas.empty()) return {};
+    stage::FrameArea box = areas.front();
+    for (const stage::FrameArea& area : areas) {
+        box = {std::min(box.left, area.left), std::min(box.top, area.top), std::max(box.right, area.right),
+               std::max(box.bottom, area.bottom)};
+    }
+    return box;
 }
 
 void startGame(int width, int height, RendererEntry::Drawing wanted) {
@@ -87,12 +99,14 @@ void RendererEntry::holdClock(bool held) {
     g_clockHeld = held;
 }
 
-bool RendererEntry::copyFrame(std::uint32_t* pixels, int width, int height) {
+bool RendererEntry::copyFrame(std::uint32_t* pixels, int width, int height, stage::FrameArea* copied) {
     auto* renderer = dynamic_cast<stage::SoftwareRenderer*>(Director::shared().frameRenderer());
     if (!renderer || !pixels) return false;
     const stage::FrameBuffer frame = renderer->frameBuffer();
     if (frame.empty() || frame.width() != width || frame.height() != height) return false;
-    for (const stage::FrameArea& area : renderer->takeChangedAreas()) {
+    const std::vector<stage::FrameArea> areas = renderer->takeChangedAreas();
+    if (copied) *copied = boxAround(areas);
+    for (const stage::FrameArea& area : areas) {
         const auto columns = static_cast<std::size_t>(area.right - area.left);
         for (int y = area.top; y < area.bottom; ++y) {
             std::memcpy(pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + area.left,

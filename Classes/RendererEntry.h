@@ -7,6 +7,10 @@
 
 #include <cstdint>
 
+namespace stage {
+struct FrameArea;
+}
+
 class RendererEntry {
   public:
     /// How frames are drawn: in software, into a frame the host copies (`copyFrame`), or by the
@@ -26,7 +30,8 @@ class RendererEntry {
     /// Brings `pixels` (ARGB, top row first, `width` × `height`), which hold the frame as the last copy
     /// left it, up to the last frame: only the rectangles painted since are copied, the whole frame the
     /// first time. False when there is no frame of that size, or the frames are drawn on the device.
-    static bool copyFrame(std::uint32_t* pixels, int width, int height);
+    /// `copied`, when given, is set to the box around the rectangles copied (empty when none were).
+    static bool copyFrame(std::uint32_t* pixels, int width, int height, stage::FrameArea* copied = nullptr);
     /// True once the game has ended (the director's end ran).
     static bool hasEnded();
 

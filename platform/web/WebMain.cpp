@@ -10,6 +10,7 @@
 #include "RendererEntry.h"
 
 #include <emscripten.h>
+#include <stage/render/SoftwareRenderer.h>
 
 #include <cstdint>
 #include <vector>
@@ -23,8 +24,9 @@ namespace {
 int g_width = 0;
 int g_height = 0;
 // Software drawing only: the frame as the game last copied it (ARGB words), and the same in the
-// canvas's byte order. The copy brings only the changed rectangles up to date, so the ARGB frame is
-// kept as it is and turned anew.
+// canvas's byte order. The copy brings only the changed rectangles up to date, and only the box around
+// them is turned. The canvas still takes the whole frame: putting only that box there kept chromium
+// from its 60 frames a second on a phone-sized menu (54), as it then copies the rest anew.
 std::vector<std::uint32_t> g_pixels;
 std::vector<std::uint32_t> g_canvasPixels;
 
@@ -41,13 +43,17 @@ EM_JS(void, web_present, (const void* rgba, int width, int height), {
 });
 // clang-format on
 
-// ARGB words to the RGBA bytes a canvas takes.
-void toCanvasOrder(const std::vector<std::uint32_t>& frame, std::vector<std::uint32_t>& canvas) {
-    for (std::size_t at = 0; at < frame.size(); ++at) {
-        const std::uint32_t pixel = frame[at];
-        const std::uint32_t red = (pixel >> 16) & 0xFF;
-        const std::uint32_t blue = pixel & 0xFF;
-        canvas[at] = (pixel & 0xFF00FF00u) | red | (blue << 16);
+// ARGB words to the RGBA bytes a canvas takes, within `area`.
+void toCanvasOrder(const std::vector<std::uint32_t>& frame, std::vector<std::uint32_t>& canvas,
+                   const stage::FrameArea& area) {
+    for (int y = area.top; y < area.bottom; ++y) {
+        const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(g_width);
+        for (std::size_t at = row + area.left; at < row + area.right; ++at) {
+            const std::uint32_t pixel = frame[at];
+            const std::uint32_t red = (pixel >> 16) & 0xFF;
+            const std::uint32_t blue = pixel & 0xFF;
+            canvas[at] = (pixel & 0xFF00FF00u) | red | (blue << 16);
+        }
     }
 }
 
@@ -57,8 +63,9 @@ void present() {
         web_shown();
         return;
     }
-    if (!RendererEntry::copyFrame(g_pixels.data(), g_width, g_height)) return;
-    toCanvasOrder(g_pixels, g_canvasPixels);
+    stage::FrameArea copied;
+    if (!RendererEntry::copyFrame(g_pixels.data(), g_width, g_height, &copied)) return;
+    toCanvasOrder(g_pixels, g_canvasPixels, copied);
     web_present(g_canvasPixels.data(), g_width, g_height);
 }
 

@@ -8,7 +8,9 @@
 #include <stage/core/NotificationCenter.h>
 #include <stage/io/FileUtils.h>
 #include <stage/io/Image.h>
+#include <stage/nodes/ColorLayer.h>
 #include <stage/nodes/Sprite.h>
+#include <stage/render/SoftwareRenderer.h>
 #include <stage/render/Texture.h>
 #include <stage/scene/Director.h>
 #include <stage/scene/GraphicsView.h>
@@ -20,6 +22,7 @@
 #include <cstdint>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -181,6 +184,38 @@ TEST_F(Launch, DrawingOnADeviceWithoutAGraphicsChipFallsBackToSoftware) {
         RendererEntry::shutdown();
     }
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+}
+
+// The browser's page turns into its canvas's byte order only the box a copy says it brought up to
+// date: that box holds every pixel that changed.
+TEST_F(Launch, CopyingAFrameTellsTheBoxAroundWhatChanged) {
+    launch(48, 80);
+    std::vector<std::uint32_t> pixels(48 * 80, 0);
+    stage::FrameArea copied;
+    ASSERT_TRUE(RendererEntry::copyFrame(pixels.data(), 48, 80, &copied));
+    EXPECT_EQ(std::tie(copied.left, copied.top, copied.right, copied.bottom), std::make_tuple(0, 0, 48, 80))
+        << "the first copy is whole";
+    ASSERT_TRUE(RendererEntry::copyFrame(pixels.data(), 48, 80, &copied));
+    EXPECT_TRUE(copied.left >= copied.right || copied.top >= copied.bottom) << "nothing changed since";
+
+    const std::vector<std::uint32_t> before = pixels;
+    stage::ColorLayer* square = stage::ColorLayer::create({255, 0, 0, 255}, stage::Size(100, 100));
+    square->setPosition(stage::Vec2(200, 300));
+    Director::shared().runningScene()->addChild(square);
+    ASSERT_TRUE(RendererEntry::frame());
+    ASSERT_TRUE(RendererEntry::copyFrame(pixels.data(), 48, 80, &copied));
+    int changed = 0;
+    for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 48; ++x) {
+            if (pixels[y * 48 + x] == before[y * 48 + x]) continue;
+            ++changed;
+            EXPECT_TRUE(x >= copied.left && x < copied.right && y >= copied.top && y < copied.bottom)
+                << "pixel " << x << "," << y << " changed outside the box";
+        }
+    }
+    EXPECT_GT(changed, 0);
+    EXPECT_LT((copied.right - copied.left) * (copied.bottom - copied.top), 48 * 80 / 4)
+        << "the square's box only";
 }
 
 TEST_F(Launch, BackgroundStopsTheFrameLoopAndForegroundStartsItAgain) {
