@@ -5,9 +5,7 @@
 namespace stage::render {
 
 std::vector<int> bandEdges(const DrawList& frame, const std::vector<PixelRect>& areas, int bands) {
-    PixelRect box;
-    for (const PixelRect& area : areas)
-        box = unite(box, area);
+    const PixelRect box = boxAround(areas);
     const int rows = box.bottom - box.top;
     bands = std::clamp(bands, 1, std::max(1, rows));
     // How much each row weighs more than the one above it; summed, each row's weight.

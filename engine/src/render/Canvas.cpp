@@ -44,6 +44,13 @@ PixelRect unite(const PixelRect& a, const PixelRect& b) {
             std::max(a.bottom, b.bottom)};
 }
 
+PixelRect boxAround(const std::vector<PixelRect>& areas) {
+    PixelRect box;
+    for (const PixelRect& area : areas)
+        box = unite(box, area);
+    return box;
+}
+
 PixelRect intersect(const PixelRect& a, const PixelRect& b) {
     const PixelRect common{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
                            std::min(a.bottom, b.bottom)};

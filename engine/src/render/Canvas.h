@@ -55,6 +55,8 @@ PixelRect boundsOf(const PixelQuad& quad, int width, int height);
 /// same pixels.
 std::optional<PixelRect> uprightBoxOf(const PixelQuad& quad, int width, int height);
 PixelRect unite(const PixelRect& a, const PixelRect& b);
+/// The smallest rectangle holding every one of `areas`; empty for none.
+PixelRect boxAround(const std::vector<PixelRect>& areas);
 PixelRect intersect(const PixelRect& a, const PixelRect& b);
 
 class Canvas {

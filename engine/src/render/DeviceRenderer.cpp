@@ -94,10 +94,7 @@ void DeviceRenderer::drawFrame(Node& runningSceneOrTransition) {
     const std::vector<render::PixelRect> areas = areasToDraw(*frame);
     if (!areas.empty()) {
         canvas_->clipTo(areas);
-        render::PixelRect box = areas.front();
-        for (const render::PixelRect& area : areas)
-            box = render::unite(box, area);
-        frame->paint(*canvas_, box);
+        frame->paint(*canvas_, render::boxAround(areas));
         canvas_->finish();
         SDL_RenderPresent(renderer_);
         ++framesDrawn_;

@@ -108,12 +108,7 @@ std::vector<PixelRect> changedAreas(const DrawList& before, const DrawList& afte
         for (std::size_t i = first; i < nowEnd; ++i)
             addArea(areas, now[i].bounds);
     }
-    if (areas.size() > kMostAreas) {
-        PixelRect box = areas.front();
-        for (const PixelRect& area : areas)
-            box = unite(box, area);
-        areas = {box};
-    }
+    if (areas.size() > kMostAreas) areas = {boxAround(areas)};
     return areas;
 }
 

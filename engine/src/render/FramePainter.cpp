@@ -27,13 +27,6 @@ long long totalArea(const std::vector<PixelRect>& areas) {
     return total;
 }
 
-PixelRect boxAround(const std::vector<PixelRect>& areas) {
-    PixelRect box = areas.front();
-    for (const PixelRect& area : areas)
-        box = unite(box, area);
-    return box;
-}
-
 } // namespace
 
 std::unique_ptr<FramePainter> FramePainter::create(int width, int height, int bandThreads) {

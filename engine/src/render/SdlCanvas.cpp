@@ -35,10 +35,6 @@ QuadShape shapeOf(const PixelQuad& quad) {
     return shape;
 }
 
-bool upright(const QuadShape& shape) {
-    return !shape.mirrored && std::fabs(shape.degrees) < 0.01f;
-}
-
 // An upright quad's pixels, whichever way its corners run: its edges rounded to the nearest pixel
 // boundary, as the software painter rounds them.
 SDL_Rect roundedBox(const PixelQuad& quad) {
@@ -123,9 +119,7 @@ void SdlCanvas::clipTo(const std::vector<PixelRect>& areas) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    PixelRect box = areas.front();
-    for (const PixelRect& area : areas)
-        box = unite(box, area);
+    const PixelRect box = boxAround(areas);
     const SDL_Rect clip{box.left, box.top, box.right - box.left, box.bottom - box.top};
     SDL_RenderSetClipRect(renderer_, &clip);
 }
@@ -147,8 +141,10 @@ void SdlCanvas::drawTexture(const Texture& texture, const PixelQuad& quad, Rgba 
     if (tint.a == 0) return;
     const QuadShape shape = shapeOf(quad);
     if (shape.width < 0.01f || shape.height < 0.01f) return;
-    if (shape.rectangular && upright(shape)) {
-        drawUpright(texture, quad, tint);
+    // Upright as the software painter judges it, and on the same rounded box.
+    if (const std::optional<PixelRect> box =
+            uprightBoxOf(quad, texture.pixelWidth(), texture.pixelHeight())) {
+        drawUpright(texture, *box, tint);
         return;
     }
     SDL_Texture* device = textures_->find(texture, DeviceTextures::Edges::FadingBorder);
@@ -167,11 +163,11 @@ void SdlCanvas::drawTexture(const Texture& texture, const PixelQuad& quad, Rgba 
     ++counts_.rotatedCopies;
 }
 
-void SdlCanvas::drawUpright(const Texture& texture, const PixelQuad& quad, Rgba tint) {
+void SdlCanvas::drawUpright(const Texture& texture, const PixelRect& pixels, Rgba tint) {
+    if (pixels.empty()) return;
     SDL_Texture* device = textures_->find(texture, DeviceTextures::Edges::AsDrawn);
     if (!device) return;
-    const SDL_Rect box = roundedBox(quad);
-    if (box.w <= 0 || box.h <= 0) return;
+    const SDL_Rect box{pixels.left, pixels.top, pixels.right - pixels.left, pixels.bottom - pixels.top};
     tintCopy(device, tint);
     // A picture copied pixel for pixel stays sharp; a scaled one is filtered.
     const bool scaled = box.w != texture.pixelWidth() || box.h != texture.pixelHeight();

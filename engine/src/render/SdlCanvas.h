@@ -57,7 +57,7 @@ class SdlCanvas : public Canvas {
 
   private:
     SdlCanvas(SDL_Surface* surface, SDL_Renderer* renderer, bool ownsRenderer);
-    void drawUpright(const Texture& texture, const PixelQuad& quad, Rgba tint);
+    void drawUpright(const Texture& texture, const PixelRect& pixels, Rgba tint);
     void drawGeometry(SDL_Texture* texture, const PixelQuad& quad, Rgba colour);
 
     SDL_Surface* surface_;
