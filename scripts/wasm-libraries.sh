@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libraries the browser version links (SDL2, SDL2_image, FreeType, SDL2_ttf, SDL2_mixer,
 # pugixml, pixman, and the header-only nlohmann-json) as static WebAssembly libraries with Debian's
-# emscripten, from Debian's own source packages, and prints the folder they are installed in. pixman
-# comes twice: the SIMD page's own build of it is in that folder's simd/.
+# emscripten, from Debian's own source packages, and prints the folder they are installed in. The SIMD
+# build of the game has its own build of pixman in that folder's simd/; the threads build (wasm threads
+# and SIMD, for pages with cross-origin isolation) has its own build of each library in its threads/.
 #
 # emscripten's ports would download these from the internet, and its sysroot's SDL2 files only lead to
 # those ports, so we build them ourselves. The result is cached outside the clone, keyed by the
@@ -108,17 +109,17 @@ fetch_source() { # source version
     tar -xf "$work/download/$source/$orig" -C "$into" --strip-components=1
 }
 
-cmake_library() { # source, cmake arguments...
-    local source=$1
-    shift
-    log "building $source"
-    emcmake cmake -S "$work/src/$source" -B "$work/build/$source" -G Ninja \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
-        -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=OFF \
+cmake_library() { # source, install prefix, cmake arguments...
+    local source=$1 into=$2
+    shift 2
+    log "building $source into $into"
+    emcmake cmake -S "$work/src/$source" -B "$work/build$into/$source" -G Ninja \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$into" -DCMAKE_PREFIX_PATH="$into" \
+        -DCMAKE_FIND_ROOT_PATH="$into" -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=OFF \
         "$@" >"$work/$source.configure.log" 2>&1 || { tail -30 "$work/$source.configure.log" >&2; exit 1; }
-    cmake --build "$work/build/$source" -j "$jobs" >"$work/$source.build.log" 2>&1 ||
+    cmake --build "$work/build$into/$source" -j "$jobs" >"$work/$source.build.log" 2>&1 ||
         { tail -30 "$work/$source.build.log" >&2; exit 1; }
-    cmake --install "$work/build/$source" >/dev/null
+    cmake --install "$work/build$into/$source" >/dev/null
 }
 
 ensure_source_lines
@@ -128,29 +129,37 @@ for entry in "${sources[@]}"; do
     fetch_source "$source" "$(version_of "$binary")"
 done
 
-export CFLAGS="-O2" CXXFLAGS="-O2"
+# SDL and its companions, FreeType and pugixml, into one prefix; the cflags say whether with threads.
+build_sdl_libraries() { # install prefix, cflags, SDL's thread arguments...
+    local into=$1 CFLAGS=$2 CXXFLAGS=$2
+    export CFLAGS CXXFLAGS
+    shift 2
+    cmake_library libsdl2 "$into" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF "$@"
+    local sdl="-DSDL2_DIR=$into/lib/cmake/SDL2"
+    # PNG and JPEG through SDL_image's built-in stb decoder; the other formats are not used.
+    cmake_library libsdl2-image "$into" "$sdl" -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_VENDORED=OFF \
+        -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF -DSDL2IMAGE_AVIF=OFF \
+        -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF
+    cmake_library freetype "$into" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+        -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+    cmake_library libsdl2-ttf "$into" "$sdl" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF \
+        -DFREETYPE_LIBRARY="$into/lib/libfreetype.a" -DFREETYPE_INCLUDE_DIRS="$into/include/freetype2"
+    # Sound effects are MP3, decoded by SDL_mixer's bundled decoder.
+    cmake_library libsdl2-mixer "$into" "$sdl" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
+        -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
+        -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF
+    cmake_library pugixml "$into" -DPUGIXML_BUILD_TESTS=OFF -DCMAKE_CXX_FLAGS="$CXXFLAGS -fexceptions"
+}
 
-# No threads: the page runs without cross-origin isolation.
-cmake_library libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF
-sdl="-DSDL2_DIR=$prefix/lib/cmake/SDL2"
-# PNG and JPEG through SDL_image's built-in stb decoder; the other formats are not used.
-cmake_library libsdl2-image "$sdl" -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
-    -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF \
-    -DSDL2IMAGE_WEBP=OFF
-cmake_library freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
-    -DFT_DISABLE_BROTLI=ON
-cmake_library libsdl2-ttf "$sdl" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF \
-    -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a" -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2"
-# Sound effects are MP3, decoded by SDL_mixer's bundled decoder.
-cmake_library libsdl2-mixer "$sdl" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_SAMPLES=OFF \
-    -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF \
-    -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF
-cmake_library pugixml -DPUGIXML_BUILD_TESTS=OFF -DCMAKE_CXX_FLAGS="-O2 -fexceptions"
+# No threads for the pages without cross-origin isolation; with them for the threads build, whose
+# every part must be built for shared memory.
+build_sdl_libraries "$prefix" "-O2" -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF
+build_sdl_libraries "$prefix/threads" "-O2 -pthread" -DSDL_PTHREADS=ON -DSDL_THREADS=ON
 # Header-only, but from the prefix: the browser build must not see the machine's own include folder.
-cmake_library nlohmann-json3 -DJSON_BuildTests=OFF -DJSON_Install=ON
+cmake_library nlohmann-json3 "$prefix" -DJSON_BuildTests=OFF -DJSON_Install=ON
 
-# pixman twice: plain C for every browser, and its SSE2 paths for browsers with wasm SIMD, which
-# emscripten maps onto it (into $prefix/simd).
+# pixman three times: plain C for every browser, and its SSE2 paths, which emscripten maps onto wasm
+# SIMD, for the SIMD build (into $prefix/simd) and the threads build (into $prefix/threads).
 build_pixman() { # source folder, install prefix, cflags, configure arguments...
     local folder=$1 into=$2 cflags=$3
     shift 3
@@ -176,24 +185,33 @@ touch -r "$work/src/pixman/configure" "$work/src/pixman-simd/configure"
 perl -0pi -e 's/#ifdef HAVE_GETISAX\n/#if defined(__EMSCRIPTEN__)\n\nstatic cpu_features_t\ndetect_cpu_features (void)\n{\n    return X86_MMX | X86_MMX_EXTENSIONS | X86_SSE | X86_SSE2;\n}\n\n#elif defined(HAVE_GETISAX)\n/' \
     "$work/src/pixman-simd/pixman/pixman-x86.c"
 grep -q "__EMSCRIPTEN__" "$work/src/pixman-simd/pixman/pixman-x86.c" || { log "pixman: its CPU check could not be changed for wasm"; exit 1; }
+cp -a "$work/src/pixman-simd" "$work/src/pixman-threads"
 build_pixman "$work/src/pixman-simd" "$prefix/simd" "-O2 -msimd128" --enable-sse2 SSE2_CFLAGS=-msse2
-emar t "$prefix/simd/lib/libpixman-1.a" | grep -q sse2 || { log "pixman: the SIMD build has no SSE2 paths"; exit 1; }
+# The threads build has wasm SIMD too; the page picks it only where the browser has both.
+build_pixman "$work/src/pixman-threads" "$prefix/threads" "-O2 -msimd128 -pthread" --enable-sse2 SSE2_CFLAGS=-msse2
+for simd in "$prefix/simd" "$prefix/threads"; do
+    emar t "$simd/lib/libpixman-1.a" | grep -q sse2 || { log "pixman: the SIMD build in $simd has no SSE2 paths"; exit 1; }
+done
 
 # SDL's companions write a pkg-config file only for shared builds; the project's build finds them there.
-write_pkg_config() { # name, version, requires, library
-    cat >"$prefix/lib/pkgconfig/$1.pc" <<PC
+write_pkg_config() { # install prefix, name, version, requires, library
+    local into=$1
+    shift
+    cat >"$into/lib/pkgconfig/$1.pc" <<PC
 Name: $1
 Description: $1, static for WebAssembly
 Version: $2
 Requires: $3
-Libs: -L$prefix/lib -l$4
-Cflags: -I$prefix/include/SDL2
+Libs: -L$into/lib -l$4
+Cflags: -I$into/include/SDL2
 PC
 }
-write_pkg_config SDL2_image "$(version_of libsdl2-image-dev)" sdl2 SDL2_image
-write_pkg_config SDL2_ttf "$(version_of libsdl2-ttf-dev)" "sdl2 freetype2" SDL2_ttf
-write_pkg_config SDL2_mixer "$(version_of libsdl2-mixer-dev)" sdl2 SDL2_mixer
-rm -f "$prefix"/lib/*.la "$prefix"/simd/lib/*.la
+for into in "$prefix" "$prefix/threads"; do
+    write_pkg_config "$into" SDL2_image "$(version_of libsdl2-image-dev)" sdl2 SDL2_image
+    write_pkg_config "$into" SDL2_ttf "$(version_of libsdl2-ttf-dev)" "sdl2 freetype2" SDL2_ttf
+    write_pkg_config "$into" SDL2_mixer "$(version_of libsdl2-mixer-dev)" sdl2 SDL2_mixer
+done
+rm -f "$prefix"/lib/*.la "$prefix"/simd/lib/*.la "$prefix"/threads/lib/*.la
 
 echo "$key_text" >"$prefix/.complete"
 log "built in $(($(date +%s) - started)) s with $jobs jobs into $prefix"

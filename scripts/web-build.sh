@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the browser version into build-web/ (or the folder given): the wasm libraries first (cached,
-# see scripts/wasm-libraries.sh), then the engine, the game and the page with emscripten, twice: plain
-# wasm for every browser, and for browsers with wasm SIMD in the page's simd/ (its build tree is the
-# folder's simd-build/). The page picks one as it opens (host/web/wasm-code.js).
+# see scripts/wasm-libraries.sh), then the engine, the game and the page with emscripten, three times:
+# plain wasm for every browser; with wasm SIMD, in the page's simd/; and with SIMD and threads, for
+# pages with cross-origin isolation, in its threads/ (their build trees are the folder's simd-build/
+# and threads-build/). The page picks one as it opens (host/web/wasm-code.js).
 #   scripts/web-build.sh [build-folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,15 +22,21 @@ build_tree() { # folder, prefixes (searched in order, pkg-config files too), cma
     cmake --build "$1" -j "$jobs"
 }
 build_tree "$folder" "$prefix"
-# The SIMD build finds pixman's SIMD build first.
+# The other builds find their own builds of the libraries first.
 build_tree "$folder/simd-build" "$prefix/simd;$prefix" -DLEXIVIEW_WEB_SIMD=ON
+build_tree "$folder/threads-build" "$prefix/threads;$prefix" -DLEXIVIEW_WEB_THREADS=ON
 
-# Both builds pack the same resources; the page loads them once, from its own folder.
-for page in page test-page; do
-    if ! cmp -s "$folder/$page/lexiview.data" "$folder/simd-build/$page/lexiview.data"; then
-        echo "web build: the SIMD build packed other resources than the plain one into $page/" >&2
-        exit 1
-    fi
-    mkdir -p "$folder/$page/simd"
-    cp "$folder/simd-build/$page/lexiview.js" "$folder/simd-build/$page/lexiview.wasm" "$folder/$page/simd/"
+# Every build packs the same resources; the page loads them once, from its own folder.
+for code in simd threads; do
+    for page in page test-page; do
+        built="$folder/$code-build/$page"
+        if ! cmp -s "$folder/$page/lexiview.data" "$built/lexiview.data"; then
+            echo "web build: the $code build packed other resources than the plain one into $page/" >&2
+            exit 1
+        fi
+        mkdir -p "$folder/$page/$code"
+        cp "$built/lexiview.js" "$built/lexiview.wasm" "$folder/$page/$code/"
+        # The threads build's workers start from a script of their own.
+        [ "$code" != threads ] || cp "$built/lexiview.worker.js" "$folder/$page/$code/"
+    done
 done

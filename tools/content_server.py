@@ -5,7 +5,7 @@
                             [--address-file FILE]
 
 With --page, the browser version's page is served from that folder under /play/, beside the content
-and from the same origin. Every request is logged on stderr. Paths that lead outside the content folder
+and from the same origin, cross-origin isolated (so that the game may run its threads build). Every request is logged on stderr. Paths that lead outside the content folder
 (through "..", an absolute path or a symbolic link) are refused with 404, a path that no file can have
 (a NUL byte, bytes that are no text) with 400. A port that is taken is said in one line; with
 --any-free-port the server takes a free one instead. --address-file names a file that gets the base
@@ -23,6 +23,7 @@ import urllib.parse
 DEFAULT_PORT = 8642
 DEFAULT_ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 PAGE_PREFIX = "/play/"
+ISOLATION_HEADERS = {"Cross-Origin-Opener-Policy": "same-origin", "Cross-Origin-Embedder-Policy": "require-corp"}
 
 
 class ContentHandler(http.server.SimpleHTTPRequestHandler):
@@ -30,7 +31,16 @@ class ContentHandler(http.server.SimpleHTTPRequestHandler):
 
     def __init__(self, *args, page=None, **kwargs):
         self.page = page
+        self.isolated = False
         super().__init__(*args, **kwargs)
+
+    def end_headers(self):
+        # The page and its workers are cross-origin isolated, which gives the game its threads; all
+        # it loads is of this origin.
+        if self.isolated:
+            for name, value in ISOLATION_HEADERS.items():
+                self.send_header(name, value)
+        super().end_headers()
 
     def send_head(self):
         if self.page and self.path.split("?")[0] == PAGE_PREFIX.rstrip("/"):
@@ -39,6 +49,7 @@ class ContentHandler(http.server.SimpleHTTPRequestHandler):
             self.end_headers()
             return None
         if self.page and self.path.startswith(PAGE_PREFIX):
+            self.isolated = True
             self.directory = self.page
             self.path = "/" + self.path[len(PAGE_PREFIX):]
             if self.path.split("?")[0] == "/":

@@ -1,12 +1,13 @@
 // A frame of each screen in the browser against the native build's frame of the same screen (goal: at
 // most 1.5 times), at 480 x 800 and 1080 x 2160: the same measurement (bench/support/ScreenFrames.h),
 // compiled to wasm and run in headless chromium (bench/web/frames.html), and natively
-// (bench_screen_frames of the native benchmark build). Both builds of the page's code draw in software,
-// the plain one and the one with wasm SIMD (which chromium runs); the SIMD one also draws through WebGL
+// (bench_screen_frames of the native benchmark build). Every build of the page's code draws in software:
+// the plain one, the one with wasm SIMD (which chromium runs), and the threads one (SIMD, its bands
+// painted on worker threads, as a cross-origin isolated page runs it); the SIMD one also draws through WebGL
 // with the device renderer, each frame timed until one of its pixels is read back, so the GL's work is
 // in it. Chromium here has WebGL only through SwiftShader, GL in software on the processor: its figures
 // are an upper bound of a phone's graphics chip. The native build paints with its band threads, and
-// once more on its main thread alone, as the page does. The figures are medians of five repetitions of
+// once more on its main thread alone, as the plain and SIMD builds do. The figures are medians of five repetitions of
 // 20 frames each.
 //   bench/web/run.sh [web-build-folder] [native-benchmark-build-folder]
 
@@ -63,7 +64,7 @@ function nativeFrames(program, bandThreads) {
     return measured;
 }
 
-// Each page folder is served on its own: the plain build's and the SIMD build's.
+// Each page folder is served on its own: the plain build's, the SIMD build's and the threads build's.
 async function framesOfPage(folder, drawings) {
     const server = await startContentServer(folder);
     try {
@@ -78,23 +79,25 @@ async function framesOfPage(folder, drawings) {
 const program = path.join(process.env.LEXIVIEW_NATIVE_BENCH, "bench_screen_frames");
 const plain = await framesOfPage(process.env.LEXIVIEW_BENCH_PAGE, ["software"]);
 const simd = await framesOfPage(process.env.LEXIVIEW_BENCH_SIMD_PAGE, ["software", "webgl"]);
+const threads = await framesOfPage(process.env.LEXIVIEW_BENCH_THREADS_PAGE, ["software"]);
 const columns = [
     { name: "native", measured: nativeFrames(program) },
     { name: "native 1t", measured: nativeFrames(program, 0) },
     { name: "plain sw", measured: plain.software },
     { name: "simd sw", measured: simd.software },
+    { name: "thr sw", measured: threads.software },
     { name: "simd gl", measured: simd.webgl },
 ];
-const ratios = [{ over: "simd sw", under: "native", name: "sw/nat" }, { over: "simd sw", under: "native 1t", name: "sw/nat 1t" },
-                { over: "plain sw", under: "native", name: "plain/nat" }, { over: "simd gl", under: "native", name: "gl/nat" }];
+const ratios = [{ over: "thr sw", under: "native", name: "thr/nat" }, { over: "simd sw", under: "native 1t", name: "simd/nat1t" },
+                { over: "plain sw", under: "native 1t", name: "plain/nat1t" }, { over: "simd gl", under: "native", name: "gl/nat" }];
 
-const cell = (text) => String(text).padStart(10);
+const cell = (text) => String(text).padStart(12);
 console.log("a frame of each screen, wasm in chromium vs native, ms, median of 5 x 20 frames (goal <= 1.5 x);");
 console.log("  native: the native build with its band threads; native 1t: on its main thread alone, as the");
-console.log("  page paints. plain / simd: the page's builds without and with wasm SIMD, drawn in software (sw)");
-console.log("  or through WebGL (gl), each WebGL frame timed until one pixel is read back. WebGL here is");
-console.log("  SwiftShader (GL in software on the processor): an upper bound of a phone's graphics chip.");
-console.log("  Ratios: sw and gl are the SIMD build's.");
+console.log("  plain and SIMD builds paint. plain / simd / thr: the page's builds without wasm SIMD, with it, and");
+console.log("  with SIMD and band threads, drawn in software (sw) or through WebGL (gl), each WebGL frame timed");
+console.log("  until one pixel is read back. WebGL here is SwiftShader (GL in software on the processor): an");
+console.log("  upper bound of a phone's graphics chip. Each build against the native build as it paints.");
 for (const size of sizes) {
     console.log(`  ${size.padEnd(14)}${columns.map(({ name }) => cell(name)).join("")}`
                 + ratios.map(({ name }) => cell(name)).join(""));

@@ -111,13 +111,14 @@ function printDrawingRows(rows) {
 // runs (host/web/wasm-code.js), by name.
 function transferSizes(folder, code) {
     const gzipped = (file) => zlib.gzipSync(fs.readFileSync(file), { level: 9 }).length;
-    const codeFiles = ["lexiview.js", "lexiview.wasm"];
+    const plainCode = ["lexiview.js", "lexiview.wasm"];
     const sizes = {};
     for (const name of fs.readdirSync(folder)) {
         const file = path.join(folder, name);
-        if (fs.statSync(file).isFile() && !(code === "simd" && codeFiles.includes(name))) sizes[name] = gzipped(file);
+        if (fs.statSync(file).isFile() && !(code !== "plain" && plainCode.includes(name))) sizes[name] = gzipped(file);
     }
-    if (code === "simd") for (const name of codeFiles) sizes[`simd/${name}`] = gzipped(path.join(folder, "simd", name));
+    if (code !== "plain")
+        for (const name of fs.readdirSync(path.join(folder, code))) sizes[`${code}/${name}`] = gzipped(path.join(folder, code, name));
     return sizes;
 }
 
@@ -140,10 +141,10 @@ const load = await loadTimes();
 const drawing = await drawingRows();
 
 const mb = (bytes) => (bytes / 1e6).toFixed(2) + " MB";
-console.log("browser page, median of " + repetitions + " loads (chromium runs its SIMD build):");
+console.log("browser page, median of " + repetitions + " loads (chromium runs its threads build):");
 console.log(`  load to the menu, fresh browser     ${load.cold.toFixed(0)} ms   (goal 2000 ms)`);
 console.log(`  load to the menu, from its copy     ${load.warm.toFixed(0)} ms`);
-for (const code of ["simd", "plain"]) {
+for (const code of ["threads", "simd", "plain"]) {
     const sizes = transferSizes(folder, code);
     const total = Object.values(sizes).reduce((sum, size) => sum + size, 0);
     console.log(`  transfer size, gzip, ${(code + " build").padEnd(15)}${mb(total)}`);

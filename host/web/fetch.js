@@ -11,7 +11,9 @@ Module.lexiviewFetch = (() => {
     function report(transport, id, status, body, error, tooLarge) {
         const size = body ? body.length : 0;
         const bodyAddress = Module._malloc(Math.max(size, 1));
-        if (size) Module.HEAPU8.set(body, bodyAddress);
+        // The memory as it is now: in the threads build a worker thread may have grown it since
+        // Module.HEAPU8 was made, and only the threads build has Module.wasmMemory.
+        if (size) (Module.wasmMemory ? new Uint8Array(Module.wasmMemory.buffer) : Module.HEAPU8).set(body, bodyAddress);
         const errorAddress = error ? Module.allocateUTF8(error) : 0;
         try {
             Module._stage_fetch_finished(transport, id, status, bodyAddress, size, errorAddress, tooLarge ? 1 : 0);

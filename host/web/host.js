@@ -57,12 +57,22 @@ Module.lexiviewHost = (() => {
         canvas.style.top = (window.innerHeight - height) / 2 + "px";
     }
 
-    // A frame drawn in software, in RGBA bytes.
+    // A frame drawn in software, in RGBA bytes. The threads build's memory is shared, which a canvas
+    // does not take: its frame is copied out first, into a picture kept for the next frame.
+    let unshared = null;
     function present(rgba, width, height) {
         if (!context2d) context2d = canvas.getContext("2d");
         // The game fell back to software after WebGL was taken: the canvas cannot show its frames.
         if (!context2d) return reportOnce("the canvas is WebGL's; a frame drawn in software cannot be shown");
-        context2d.putImageData(new ImageData(rgba, width, height), 0, 0);
+        let picture;
+        if (typeof SharedArrayBuffer !== "undefined" && rgba.buffer instanceof SharedArrayBuffer) {
+            if (!unshared || unshared.width !== width || unshared.height !== height) unshared = new ImageData(width, height);
+            unshared.data.set(rgba);
+            picture = unshared;
+        } else {
+            picture = new ImageData(rgba, width, height);
+        }
+        context2d.putImageData(picture, 0, 0);
         shown();
     }
 
@@ -156,7 +166,7 @@ Module.lexiviewHost = (() => {
 
     return {
         framesShown: 0,
-        // Which build of the game runs: "simd" or "plain" (wasm-code.js).
+        // Which build of the game runs: "threads", "simd" or "plain" (wasm-code.js).
         code: lexiviewWasmCode(location.href),
         // How the frames are drawn, as the game tells once it has chosen: "webgl" or "software".
         drawing: null,
@@ -199,7 +209,7 @@ if ("serviceWorker" in navigator) {
 Module.print = (text) => console.log(text);
 Module.printErr = (text) => console.warn(text);
 
-// The game's code, of the build this browser runs; both builds load the one resources file beside the
+// The game's code, of the build this browser runs; every build loads the one resources file beside the
 // page.
 Module.locateFile = (file, scriptFolder) => (file.endsWith(".data") ? file : scriptFolder + file);
 const gameScript = document.createElement("script");

@@ -8,10 +8,12 @@ importScripts("wasm-code.js");
 
 const cacheName = "lexiview";
 // The game's code of the build this browser runs: the page asks for the same one.
-const codeFolder = lexiviewCodeFolder(lexiviewWasmCode());
+// The worker is cross-origin isolated as the page is: its script comes with the same headers.
+const code = lexiviewWasmCode();
+const codeFiles = ["lexiview.js", "lexiview.wasm"].concat(code === "threads" ? ["lexiview.worker.js"] : []);
 const pageFiles = ["./", "index.html", "page.css", "storage.js", "fetch.js", "panel.js", "store.js", "host-calls.js",
-                   "wasm-code.js", "host.js", codeFolder + "lexiview.js", codeFolder + "lexiview.wasm", "lexiview.data",
-                   "manifest.webmanifest", "icon.svg"];
+                   "wasm-code.js", "host.js", "lexiview.data", "manifest.webmanifest", "icon.svg"]
+                      .concat(codeFiles.map((file) => lexiviewCodeFolder(code) + file));
 
 self.addEventListener("install", (event) => {
     event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(pageFiles)).then(() => self.skipWaiting()));

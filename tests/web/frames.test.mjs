@@ -23,13 +23,15 @@ const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..")
 const nativeBuild = process.env.LEXIVIEW_NATIVE_BUILD || path.join(root, "build");
 const screens = process.env.LEXIVIEW_WEB_SCREENS || path.join(root, "build-web/screens");
 
-// Through WebGL at both shapes; in software, the blends of both builds of the game: wasm SIMD (which
-// chromium runs) and plain.
+// Through WebGL at both shapes; in software, the blends of every build of the game: wasm SIMD (which
+// chromium runs), plain, and threads, whose bands are painted on worker threads (phone-shaped, where
+// more of a frame's changes are worth bands).
 const windows = [
     { name: "480x800", width: 480, height: 800, deviceScaleFactor: 1, code: "simd" },
     { name: "phone", width: 1080, height: 2160, deviceScaleFactor: 3, code: "simd" },
     { name: "480x800-software", width: 480, height: 800, deviceScaleFactor: 1, drawing: "software", code: "simd" },
     { name: "480x800-software-plain", width: 480, height: 800, deviceScaleFactor: 1, drawing: "software", code: "plain" },
+    { name: "phone-software-threads", width: 1080, height: 2160, deviceScaleFactor: 3, drawing: "software", code: "threads" },
 ];
 
 // The canvas as the page shows it, one screenshot pixel to a frame pixel.
@@ -123,7 +125,7 @@ for (const window of windows) {
             // That build's code came, and the one resources file beside the page.
             const fetched = await page.evaluate(() => performance.getEntriesByType("resource")
                 .map((entry) => new URL(entry.name).pathname).filter((name) => /\.(wasm|data)$/.test(name)).sort());
-            assert.deepEqual(fetched, ["/play/lexiview.data", `/play/${window.code === "simd" ? "simd/" : ""}lexiview.wasm`]);
+            assert.deepEqual(fetched, ["/play/lexiview.data", `/play/${window.code === "plain" ? "" : `${window.code}/`}lexiview.wasm`]);
             const [width, height] = await page.evaluate(() => [Module.lexiviewHost.frameWidth(), Module.lexiviewHost.frameHeight()]);
             fs.mkdirSync(screens, { recursive: true });
             const desktop = desktopFrames(width, height, path.join(screens, `desktop-${window.name}`));

@@ -20,10 +20,14 @@ function exportedNames(folder) {
     return [...new Set([...script.matchAll(/Module\["_(\w+)"\]/g)].map((found) => found[1]))];
 }
 
+// The game's own among them; the threads build adds emscripten's for starting its threads.
+const gameEntries = (names) => names.filter((name) => name === "main" || name.startsWith("lexiview_")).sort();
+
 for (const { name, folder, testEntries } of pages) {
-    test(`${name} ${testEntries ? "has" : "has no"} test entries beside the game's own, in both builds`, () => {
+    test(`${name} ${testEntries ? "has" : "has no"} test entries beside the game's own, in every build`, () => {
         const names = exportedNames(folder);
-        assert.deepEqual(exportedNames(path.join(folder, "simd")), names);
+        for (const code of ["simd", "threads"])
+            assert.deepEqual(gameEntries(exportedNames(path.join(folder, code))), gameEntries(names), code);
         for (const entry of ["main", "lexiview_touch_began", "lexiview_back_key", "lexiview_pause"])
             assert.ok(names.includes(entry), `${entry} is exported`);
         assert.equal(names.some((entry) => entry.startsWith("lexiview_test_")), testEntries, names.join(" "));

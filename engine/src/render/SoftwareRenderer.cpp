@@ -23,6 +23,8 @@ void SoftwareRenderer::drawFrame(Node& runningSceneOrTransition) {
     std::optional<render::DrawList> frame = render::recordViewFrame(runningSceneOrTransition, background_);
     if (!frame) return;
     if (!painter_ || painter_->width() != frame->width() || painter_->height() != frame->height()) {
+        // The old painter's band threads end first: a browser lends only so many threads.
+        painter_.reset();
         painter_ = render::FramePainter::create(frame->width(), frame->height(), bandThreads_);
         if (!painter_) return;
     }

@@ -1,5 +1,6 @@
-// Work for the worker threads in the browser, where the page runs without threads (it needs no
-// cross-origin isolation): each piece runs at once on the main thread, with the same results.
+// Work for the worker threads in the browser builds without threads, which a page that is not
+// cross-origin isolated runs: each piece runs at once on the main thread, with the same results. The
+// threads build keeps the engine's own worker threads.
 
 #include "core/WorkerThreads.h"
 

@@ -8,16 +8,12 @@
 
 namespace stage {
 
-namespace {
-// clang-format off
-EM_JS(void, stage_storage_keep, (const char* path), {
-    Module.lexiviewStorage.keep(UTF8ToString(path));
-});
-// clang-format on
-} // namespace
-
 void keepRenameDurable(const std::string& path) {
-    stage_storage_keep(path.c_str());
+    // The page's storage is on the main thread; a download's body step, which keeps the pictures it
+    // writes, runs on a worker thread in the threads build, and waits here until the copy is asked for.
+    // clang-format off
+    MAIN_THREAD_EM_ASM({ Module.lexiviewStorage.keep(UTF8ToString($0)); }, path.c_str());
+    // clang-format on
 }
 
 } // namespace stage
