@@ -7,6 +7,7 @@
 
 #include <SDL2/SDL.h>
 #include <algorithm>
+#include <atomic>
 #include <latch>
 
 namespace stage::render {
@@ -15,6 +16,10 @@ namespace {
 
 // Below this many pixels a band's thread costs more to wake than it saves.
 constexpr long long kPixelsWorthABand = 256 * 1024;
+// Bands a frame is cut into for each thread that paints it, taken by whichever thread is free, each
+// of this many pixels at least.
+constexpr int kBandsPerThread = 4;
+constexpr long long kPixelsABand = 64 * 1024;
 // How many frames' worth of pixels the resampled pictures may hold.
 constexpr std::size_t kKeptFrames = 4;
 // Past this many rectangles the host copies their common box instead.
@@ -79,7 +84,11 @@ std::vector<PixelRect> FramePainter::takeChangedAreas() {
 }
 
 void FramePainter::paintAreas(const DrawList& frame, const std::vector<PixelRect>& areas) {
-    const int bands = totalArea(areas) >= kPixelsWorthABand ? bandThreads_ + 1 : 1;
+    const long long area = totalArea(areas);
+    const int bands =
+        bandThreads_ > 0 && area >= kPixelsWorthABand
+            ? static_cast<int>(std::min<long long>((bandThreads_ + 1) * kBandsPerThread, area / kPixelsABand))
+            : 1;
     const PixelRect box = boxAround(areas);
     drawsPainted_ +=
         static_cast<int>(std::count_if(frame.draws().begin(), frame.draws().end(), [&](const Draw& draw) {
@@ -90,16 +99,20 @@ void FramePainter::paintAreas(const DrawList& frame, const std::vector<PixelRect
         return;
     }
     const std::vector<int> edges = bandEdges(frame, areas, bands);
-    const std::size_t helped = edges.size() - 2; // the bands below the first, one per thread
-    std::latch painted(static_cast<std::ptrdiff_t>(helped));
-    for (std::size_t band = 1; band <= helped; ++band) {
-        const int top = edges[band], bottom = edges[band + 1];
-        threads_->post([&, top, bottom] {
-            paintBand(frame, areas, top, bottom);
+    // Each thread, this one too, takes the next band not yet taken until none is left: a band that
+    // costs more than its rows promised, or a thread that wakes late, holds up no one.
+    std::atomic<std::size_t> nextBand{0};
+    const auto paintBandsLeft = [&] {
+        for (std::size_t band; (band = nextBand.fetch_add(1)) + 1 < edges.size();)
+            paintBand(frame, areas, edges[band], edges[band + 1]);
+    };
+    std::latch painted(bandThreads_);
+    for (int thread = 0; thread < bandThreads_; ++thread)
+        threads_->post([&] {
+            paintBandsLeft();
             painted.count_down();
         });
-    }
-    paintBand(frame, areas, edges[0], edges[1]);
+    paintBandsLeft();
     painted.wait();
 }
 

@@ -1,0 +1,10 @@
+import { closeBrowser, launchBrowser } from "./lib/browser.mjs";
+import { startContentServer } from "./lib/server.mjs";
+const server = await startContentServer(process.env.EXP_PAGE);
+const browser = await launchBrowser();
+const page = await browser.browser.newPage();
+const done = new Promise((resolve) => page.on("console", (m) => { const t = m.text(); if (/^bands:/.test(t)) console.log(t); if (/^screen frames/.test(t)) resolve(); }));
+await page.goto(`${server.url}/play/frames.html?size=1080x2160&drawing=software`, { waitUntil: "domcontentloaded" });
+await done;
+await closeBrowser(browser);
+await server.stop();
