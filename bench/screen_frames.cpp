@@ -6,7 +6,8 @@
 // The real game runs at each size in a child process of its own (it launches once per process). The
 // child measures five repetitions of each screen, which the benchmark's repetitions then report one by
 // one (the run's medians are of five). The browser's version of this benchmark is bench/web/; as the
-// page paints on its main thread alone, it also runs this one so (LEXIVIEW_BAND_THREADS=0).
+// page's builds without threads paint on the main thread alone, it also runs this one so
+// (LEXIVIEW_BAND_THREADS=0).
 
 #include "support/InChild.h"
 #include "support/ScreenFrames.h"

@@ -57,17 +57,20 @@ Module.lexiviewHost = (() => {
         canvas.style.top = (window.innerHeight - height) / 2 + "px";
     }
 
-    // A frame drawn in software, in RGBA bytes. The threads build's memory is shared, which a canvas
-    // does not take: its frame is copied out first, into a picture kept for the next frame.
+    // A frame drawn in software, in RGBA bytes; the rows from `top` to `bottom` changed since the last.
+    // The threads build's memory is shared, which a canvas does not take: its frame is copied out
+    // first, into a picture kept from frame to frame, where only the changed rows are copied again.
     let unshared = null;
-    function present(rgba, width, height) {
+    function present(rgba, width, height, top, bottom) {
         if (!context2d) context2d = canvas.getContext("2d");
         // The game fell back to software after WebGL was taken: the canvas cannot show its frames.
         if (!context2d) return reportOnce("the canvas is WebGL's; a frame drawn in software cannot be shown");
         let picture;
         if (typeof SharedArrayBuffer !== "undefined" && rgba.buffer instanceof SharedArrayBuffer) {
-            if (!unshared || unshared.width !== width || unshared.height !== height) unshared = new ImageData(width, height);
-            unshared.data.set(rgba);
+            const fresh = !unshared || unshared.width !== width || unshared.height !== height;
+            if (fresh) unshared = new ImageData(width, height);
+            const from = fresh ? 0 : top * width * 4, to = fresh ? rgba.length : bottom * width * 4;
+            unshared.data.set(rgba.subarray(from, to), from);
             picture = unshared;
         } else {
             picture = new ImageData(rgba, width, height);

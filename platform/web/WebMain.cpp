@@ -38,8 +38,9 @@ EM_JS(int, web_wants_webgl, (), { return Module.lexiviewHost.wantsWebGL() ? 1 : 
 EM_JS(void, web_drawing_is, (int webgl), { Module.lexiviewHost.drawing = webgl ? "webgl" : "software"; });
 EM_JS(void, web_shown, (), { Module.lexiviewHost.shown(); });
 EM_JS(void, web_ended, (), { Module.lexiviewHost.ended(); });
-EM_JS(void, web_present, (const void* rgba, int width, int height), {
-    Module.lexiviewHost.present(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
+EM_JS(void, web_present, (const void* rgba, int width, int height, int top, int bottom), {
+    Module.lexiviewHost.present(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height,
+                                top, bottom);
 });
 // clang-format on
 
@@ -66,7 +67,7 @@ void present() {
     stage::FrameArea copied;
     if (!RendererEntry::copyFrame(g_pixels.data(), g_width, g_height, &copied)) return;
     toCanvasOrder(g_pixels, g_canvasPixels, copied);
-    web_present(g_canvasPixels.data(), g_width, g_height);
+    web_present(g_canvasPixels.data(), g_width, g_height, copied.top, copied.bottom);
 }
 
 void frame() {
