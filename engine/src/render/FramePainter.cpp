@@ -8,7 +8,8 @@
 #include <SDL2/SDL.h>
 #include <algorithm>
 #include <atomic>
-#include <latch>
+#include <memory>
+#include <thread>
 
 namespace stage::render {
 
@@ -24,6 +25,12 @@ constexpr long long kPixelsABand = 64 * 1024;
 constexpr std::size_t kKeptFrames = 4;
 // Past this many rectangles the host copies their common box instead.
 constexpr std::size_t kMostChangedAreas = 8;
+
+// The bands of one frame: the next one to take, and how many are painted.
+struct BandsTaken {
+    std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> painted{0};
+};
 
 long long totalArea(const std::vector<PixelRect>& areas) {
     long long total = 0;
@@ -100,20 +107,22 @@ void FramePainter::paintAreas(const DrawList& frame, const std::vector<PixelRect
     }
     const std::vector<int> edges = bandEdges(frame, areas, bands);
     // Each thread, this one too, takes the next band not yet taken until none is left: a band that
-    // costs more than its rows promised, or a thread that wakes late, holds up no one.
-    std::atomic<std::size_t> nextBand{0};
-    const auto paintBandsLeft = [&] {
-        for (std::size_t band; (band = nextBand.fetch_add(1)) + 1 < edges.size();)
+    // costs more than its rows promised holds up no one. This thread then waits for the bands still
+    // being painted, at most one a thread, and not for every band thread to wake: one that wakes late
+    // finds no band left and touches nothing but the count it shares.
+    const auto taken = std::make_shared<BandsTaken>();
+    const std::size_t count = edges.size() - 1;
+    const auto paintBandsLeft = [this, &frame, &areas, &edges, count](BandsTaken& bands) {
+        for (std::size_t band; (band = bands.next.fetch_add(1)) < count;) {
             paintBand(frame, areas, edges[band], edges[band + 1]);
+            bands.painted.fetch_add(1, std::memory_order_release);
+        }
     };
-    std::latch painted(bandThreads_);
     for (int thread = 0; thread < bandThreads_; ++thread)
-        threads_->post([&] {
-            paintBandsLeft();
-            painted.count_down();
-        });
-    paintBandsLeft();
-    painted.wait();
+        threads_->post([taken, paintBandsLeft] { paintBandsLeft(*taken); });
+    paintBandsLeft(*taken);
+    while (taken->painted.load(std::memory_order_acquire) < count)
+        std::this_thread::yield();
 }
 
 void FramePainter::paintBand(const DrawList& frame, const std::vector<PixelRect>& areas, int top,
