@@ -23,6 +23,7 @@ namespace {
 using stage::Color4B;
 using stage::Vec2;
 using testing_support::DrawingHost;
+using testing_support::pixelsOf;
 using testing_support::solidTexture;
 
 TEST(FrameScheduling, AnIdleFrameDrawsNothingAndTellsTheHostSo) {
@@ -75,14 +76,6 @@ stage::Timeline slideOf(stage::Node& node) {
     stage::PropertyTrack track{stage::AnimatedProperty::Position,
                                {{0, {from.x, from.y}}, {1, {from.x + 120, from.y}}}};
     return {"Slide", 1, "", {}, {{&node, {track}}}};
-}
-
-std::vector<std::uint32_t> pixelsOf(const stage::FrameBuffer& frame) {
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(frame.width()) * frame.height());
-    for (int y = 0; y < frame.height(); ++y)
-        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * frame.width(), frame.row(y),
-                    sizeof(std::uint32_t) * frame.width());
-    return pixels;
 }
 
 std::vector<VisibleChange> visibleChanges() {

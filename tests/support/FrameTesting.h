@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for tests that look at drawn frames: a headless host with the software renderer installed,
-// a scene already running, pictures of one colour, and a scene full of them placed every way.
+// a scene already running, pictures of one colour, a scene full of them placed every way, and a
+// frame's pixels to compare.
 
 #include "stage/nodes/Sprite.h"
 #include "stage/render/SoftwareRenderer.h"
@@ -10,7 +11,10 @@
 #include "stage/testing/TestHost.h"
 
 #include <SDL2/SDL.h>
+#include <cstdint>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 namespace testing_support {
 
@@ -18,6 +22,15 @@ inline stage::RefPtr<stage::Texture> solidTexture(int width, int height, stage::
     SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, colour.r, colour.g, colour.b, colour.a));
     return stage::Texture::fromSurface(pixels, "solid");
+}
+
+/// The frame's pixels, row after row.
+inline std::vector<std::uint32_t> pixelsOf(const stage::FrameBuffer& frame) {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(frame.width()) * frame.height());
+    for (int y = 0; y < frame.height(); ++y)
+        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * frame.width(), frame.row(y),
+                    sizeof(std::uint32_t) * frame.width());
+    return pixels;
 }
 
 /// Pictures of every kind of placement, overlapping: turned, scaled, mirrored, tinted, see-through.

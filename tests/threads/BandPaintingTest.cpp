@@ -9,24 +9,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <vector>
 
 namespace {
 
 using testing_support::fillWithPlacedPictures;
+using testing_support::pixelsOf;
 
 // A phone's frame, over the design size scaled up: every picture is resampled.
 constexpr stage::TestHostOptions kPhone{.frameSize = {1080, 2160}};
-
-std::vector<std::uint32_t> pixelsOf(const stage::FrameBuffer& frame) {
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(frame.width()) * frame.height());
-    for (int y = 0; y < frame.height(); ++y)
-        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * frame.width(), frame.row(y),
-                    sizeof(std::uint32_t) * frame.width());
-    return pixels;
-}
 
 /// The busy scene on a phone-sized host, painted by a renderer with `bandThreads` helping threads.
 struct PaintedScene {
