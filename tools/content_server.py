@@ -5,11 +5,12 @@
                             [--address-file FILE]
 
 With --page, the browser version's page is served from that folder under /play/, beside the content
-and from the same origin, cross-origin isolated (so that the game may run its threads build). Every request is logged on stderr. Paths that lead outside the content folder
-(through "..", an absolute path or a symbolic link) are refused with 404, a path that no file can have
-(a NUL byte, bytes that are no text) with 400. A port that is taken is said in one line; with
---any-free-port the server takes a free one instead. --address-file names a file that gets the base
-address once the server listens.
+and from the same origin, cross-origin isolated (so that the game may run its threads build). Every
+request is logged on stderr. Paths that lead outside the content folder (through "..", an absolute
+path or a symbolic link) are refused with 404, a path that no file can have (a NUL byte, bytes that
+are no text) with 400. A port that is taken is said in one line; with --any-free-port the server
+takes a free one instead. --address-file names a file that gets the base address once the server
+listens.
 """
 
 import argparse
@@ -23,7 +24,10 @@ import urllib.parse
 DEFAULT_PORT = 8642
 DEFAULT_ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 PAGE_PREFIX = "/play/"
-ISOLATION_HEADERS = {"Cross-Origin-Opener-Policy": "same-origin", "Cross-Origin-Embedder-Policy": "require-corp"}
+ISOLATION_HEADERS = {
+    "Cross-Origin-Opener-Policy": "same-origin",
+    "Cross-Origin-Embedder-Policy": "require-corp",
+}
 
 
 class ContentHandler(http.server.SimpleHTTPRequestHandler):

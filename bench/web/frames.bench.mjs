@@ -1,14 +1,14 @@
 // A frame of each screen in the browser against the native build's frame of the same screen (goal: at
 // most 1.5 times), at 480 x 800 and 1080 x 2160: the same measurement (bench/support/ScreenFrames.h),
 // compiled to wasm and run in headless chromium (bench/web/frames.html), and natively
-// (bench_screen_frames of the native benchmark build). Every build of the page's code draws in software:
-// the plain one, the one with wasm SIMD (which chromium runs), and the threads one (SIMD, its bands
-// painted on worker threads, as a cross-origin isolated page runs it); the SIMD one also draws through WebGL
-// with the device renderer, each frame timed until one of its pixels is read back, so the GL's work is
-// in it. Chromium here has WebGL only through SwiftShader, GL in software on the processor: its figures
-// are an upper bound of a phone's graphics chip. The native build paints with its band threads, and
-// once more on its main thread alone, as the plain and SIMD builds do. The figures are medians of five repetitions of
-// 20 frames each.
+// (bench_screen_frames of the native benchmark build). Every build of the page's code draws in
+// software: the plain one, the one with wasm SIMD (which chromium runs), and the threads one (SIMD, its
+// bands painted on worker threads, as a cross-origin isolated page runs it). The SIMD one also draws
+// through WebGL with the device renderer, each frame timed until one of its pixels is read back, so the
+// GL's work is in it. Chromium here has WebGL only through SwiftShader, GL in software on the
+// processor: its figures are an upper bound of a phone's graphics chip. The native build paints with
+// its band threads, and once more on its main thread alone, as the plain and SIMD builds do. The
+// figures are medians of five repetitions of 20 frames each.
 //   bench/web/run.sh [web-build-folder] [native-benchmark-build-folder]
 
 import { execFileSync } from "node:child_process";
