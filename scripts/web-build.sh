@@ -16,6 +16,9 @@ prefix=$(scripts/wasm-libraries.sh "$jobs")
 
 export PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" PKG_CONFIG_PATH=""
 build_tree() { # folder, prefixes (searched in order, pkg-config files too), cmake arguments...
+    # A tree configured against another build of the libraries starts afresh: CMake keeps what
+    # pkg-config found, paths into that build included.
+    grep -qs "^SDL2_INCLUDE_DIRS:INTERNAL=$prefix/" "$1/CMakeCache.txt" || rm -f "$1/CMakeCache.txt"
     emcmake cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_PREFIX_PATH="$2" -DCMAKE_FIND_ROOT_PATH="$prefix" \
         -DLEXIVIEW_BUILD_TESTS=OFF -DLEXIVIEW_BUILD_BENCH=OFF -DLEXIVIEW_BUILD_HOST=OFF "${@:3}" >/dev/null
