@@ -2,8 +2,9 @@
 # Builds the libraries the browser version links (SDL2, SDL2_image, FreeType, SDL2_ttf, SDL2_mixer,
 # pugixml, pixman, and the header-only nlohmann-json) as static WebAssembly libraries with Debian's
 # emscripten, from Debian's own source packages, and prints the folder they are installed in. The SIMD
-# build of the game has its own build of pixman in that folder's simd/; the threads build (wasm threads
-# and SIMD, for pages with cross-origin isolation) has its own build of each library in its threads/.
+# build of the game has its own builds of pixman and pugixml in that folder's simd/; the threads build
+# (wasm threads and SIMD, for pages with cross-origin isolation) has its own build of each library in
+# its threads/.
 #
 # emscripten's ports would download these from the internet, and its sysroot's SDL2 files only lead to
 # those ports, so we build them ourselves. The result is cached outside the clone, keyed by the
@@ -129,7 +130,7 @@ for entry in "${sources[@]}"; do
     fetch_source "$source" "$(version_of "$binary")"
 done
 
-# SDL and its companions, FreeType and pugixml, into one prefix; the cflags say whether with threads.
+# SDL and its companions and FreeType into one prefix; the cflags say whether with threads.
 build_sdl_libraries() { # install prefix, cflags, SDL's thread arguments...
     local into=$1 CFLAGS=$2 CXXFLAGS=$2
     export CFLAGS CXXFLAGS
@@ -148,13 +149,20 @@ build_sdl_libraries() { # install prefix, cflags, SDL's thread arguments...
     cmake_library libsdl2-mixer "$into" "$sdl" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
         -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
         -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF
-    cmake_library pugixml "$into" -DPUGIXML_BUILD_TESTS=OFF -DCMAKE_CXX_FLAGS="$CXXFLAGS -fexceptions"
 }
 
 # No threads for the pages without cross-origin isolation; with them for the threads build, whose
 # every part must be built for shared memory.
 build_sdl_libraries "$prefix" "-O2" -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF
 build_sdl_libraries "$prefix/threads" "-O2 -pthread" -DSDL_PTHREADS=ON -DSDL_THREADS=ON
+# pugixml, the one library in C++, throws as the game's build it goes with does: through JS in the plain
+# build, with wasm's own exceptions in the SIMD and threads builds. The link refuses a mix.
+build_pugixml() { # install prefix, cxxflags
+    cmake_library pugixml "$1" -DPUGIXML_BUILD_TESTS=OFF -DCMAKE_CXX_FLAGS="$2"
+}
+build_pugixml "$prefix" "-O2 -fexceptions"
+build_pugixml "$prefix/simd" "-O2 -fwasm-exceptions"
+build_pugixml "$prefix/threads" "-O2 -pthread -fwasm-exceptions"
 # Header-only, but from the prefix: the browser build must not see the machine's own include folder.
 cmake_library nlohmann-json3 "$prefix" -DJSON_BuildTests=OFF -DJSON_Install=ON
 

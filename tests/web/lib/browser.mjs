@@ -11,8 +11,10 @@ import { parseScene } from "./scene.mjs";
 export const baseUrl = process.env.LEXIVIEW_WEB_URL;
 if (!baseUrl) throw new Error("LEXIVIEW_WEB_URL is not set: run the browser tests through tests/web/run.sh");
 
-export async function launchBrowser(profile = fs.mkdtempSync(path.join(os.tmpdir(), "lexiview-chromium-"))) {
-    const args = [
+// `flags` are chromium's own, added to ours.
+export async function launchBrowser(flags = []) {
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), "lexiview-chromium-"));
+    const args = [...flags,
         "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist",
         "--disable-quic", "--no-first-run", "--disable-background-networking", "--disable-component-update",
         "--disable-sync", "--lang=en-GB", `--user-data-dir=${profile}`,
