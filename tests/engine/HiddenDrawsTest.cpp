@@ -6,6 +6,7 @@
 #include "render/DrawList.h"
 #include "render/FramePainter.h"
 #include "render/PixelCanvas.h"
+#include "render/PixmanImages.h"
 #include "render/SourcePictures.h"
 
 #include <SDL2/SDL.h>
@@ -65,7 +66,8 @@ std::vector<std::uint32_t> everyDrawOf(const DrawList& list) {
     for (const Draw& draw : list.draws())
         if (draw.texture) sources.prepare(*draw.texture);
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kWidth) * kHeight);
-    PixelCanvas canvas(pixels.data(), kWidth, kHeight, kWidth * 4, sources);
+    stage::render::PixmanImages images;
+    PixelCanvas canvas(pixels.data(), kWidth, kHeight, kWidth * 4, sources, images);
     list.paint(canvas, {0, 0, kWidth, kHeight});
     return pixels;
 }

@@ -6,6 +6,7 @@
 #include "render/DrawList.h"
 #include "render/KeptPictures.h"
 #include "render/PixelCanvas.h"
+#include "render/PixmanImages.h"
 #include "render/SourcePictures.h"
 #include "stage/render/Texture.h"
 
@@ -65,7 +66,8 @@ std::vector<std::uint32_t> background() {
 std::vector<std::uint32_t> painted(const Draw& draw, const SourcePictures& sources,
                                    const KeptPictures* kept) {
     std::vector<std::uint32_t> pixels = background();
-    PixelCanvas canvas(pixels.data(), kSide, kSide, kSide * 4, sources, kept);
+    stage::render::PixmanImages images;
+    PixelCanvas canvas(pixels.data(), kSide, kSide, kSide * 4, sources, images, kept);
     canvas.drawTexture(*draw.texture, draw.quad, draw.colour);
     return pixels;
 }

@@ -4,6 +4,7 @@
 #include "FrameTesting.h"
 
 #include "render/PixelCanvas.h"
+#include "render/PixmanImages.h"
 #include "render/SourcePictures.h"
 #include "stage/render/Texture.h"
 
@@ -40,7 +41,7 @@ PixelQuad rectangle(float left, float top, float width, float height) {
 struct Frame {
     Frame(int width, int height)
         : pixels(static_cast<std::size_t>(width) * height, 0xff000000u),
-          canvas(pixels.data(), width, height, width * 4, sources) {}
+          canvas(pixels.data(), width, height, width * 4, sources, images) {}
 
     void draw(const stage::Texture& texture, const PixelQuad& quad, Rgba tint = {}) {
         sources.prepare(texture);
@@ -53,6 +54,7 @@ struct Frame {
     }
 
     SourcePictures sources;
+    stage::render::PixmanImages images;
     std::vector<std::uint32_t> pixels;
     PixelCanvas canvas;
 };
@@ -190,6 +192,65 @@ TEST(PixelCanvas, UprightQuadsWithOneBoxPaintTheSamePixels) {
         ASSERT_NE(first.pixels, std::vector<std::uint32_t>(first.pixels.size(), 0xff000000u))
             << "the picture shows";
         EXPECT_TRUE(first.pixels == second.pixels);
+    }
+}
+
+TEST(PixelCanvas, APictureDrawnOneWayAfterAnotherPaintsAsIfDrawnThatWayAlone) {
+    // A painting thread keeps its images from draw to draw and frame to frame: no way of sampling a
+    // picture may carry over into the next draw of it.
+    const float half = 14.142f;
+    const struct {
+        const char* what;
+        PixelQuad quad;
+        Rgba tint;
+    } ways[] = {
+        {"scaled, its edges held", rectangle(3, 4, 40, 30), {}},
+        {"turned, its edges soft",
+         {{{30, 30 + half}, {30 + half, 30}, {30, 30 - half}, {30 - half, 30}}},
+         {}},
+        {"at its own size, half see-through", rectangle(5, 5, 23, 17), {255, 255, 255, 128}},
+        {"scaled again, tinted", rectangle(2.5f, 3, 30, 20), {200, 100, 50, 255}},
+        {"turned again, tinted and see-through",
+         {{{30, 30 + half}, {30 + half, 30}, {30, 30 - half}, {30 - half, 30}}},
+         {20, 200, 50, 160}},
+    };
+    const auto texture = patterned(23, 17);
+    SourcePictures sources;
+    sources.prepare(*texture);
+    auto paint = [&](stage::render::PixmanImages& images, const PixelQuad& quad, Rgba tint) {
+        std::vector<std::uint32_t> pixels(60 * 60, 0xff203040u);
+        PixelCanvas canvas(pixels.data(), 60, 60, 60 * 4, sources, images);
+        canvas.drawTexture(*texture, quad, tint);
+        return pixels;
+    };
+    stage::render::PixmanImages keptFromDrawToDraw;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        stage::render::PixmanImages fresh;
+        const std::vector<std::uint32_t> alone = paint(fresh, way.quad, way.tint);
+        ASSERT_NE(alone, std::vector<std::uint32_t>(alone.size(), 0xff203040u)) << "the picture shows";
+        EXPECT_TRUE(paint(keptFromDrawToDraw, way.quad, way.tint) == alone);
+    }
+}
+
+TEST(PixelCanvas, AThreadThatHasKeptManyImagesStillPaintsEveryDrawRight) {
+    // Past a few screens' worth of pictures and colours a painting thread lets its images go, and
+    // pictures come and go at addresses used before; neither may touch a draw.
+    SourcePictures sources;
+    stage::render::PixmanImages keptFromDrawToDraw;
+    auto paint = [&](stage::render::PixmanImages& images, const stage::Texture& texture, Rgba tint) {
+        std::vector<std::uint32_t> pixels(8 * 8, 0xff203040u);
+        PixelCanvas canvas(pixels.data(), 8, 8, 8 * 4, sources, images);
+        canvas.drawTexture(texture, rectangle(1, 1, 5, 5), tint);
+        return pixels;
+    };
+    for (int i = 0; i < 700; ++i) {
+        const auto texture = solidTexture(2, 2, {static_cast<std::uint8_t>(i), 90, 200, 255});
+        sources.prepare(*texture);
+        const Rgba tint{255, static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(i / 3), 200};
+        stage::render::PixmanImages fresh;
+        ASSERT_TRUE(paint(keptFromDrawToDraw, *texture, tint) == paint(fresh, *texture, tint))
+            << "draw " << i;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "render/DrawList.h"
 #include "render/KeptPictures.h"
 #include "render/PixelCanvas.h"
+#include "render/PixmanImages.h"
 #include "render/SourcePictures.h"
 #include "stage/render/Texture.h"
 
@@ -189,7 +190,8 @@ TEST(PixelRuns, PaintingAKeptPictureByRunsLandsTheVeryPixelsOfAWholeBlend) {
 
         auto paint = [&](const KeptPictures* from) {
             std::vector<std::uint32_t> pixels = background();
-            PixelCanvas canvas(pixels.data(), kWidth, kHeight, kWidth * 4, sources, from);
+            stage::render::PixmanImages images;
+            PixelCanvas canvas(pixels.data(), kWidth, kHeight, kWidth * 4, sources, images, from);
             canvas.clipTo(row.clip);
             canvas.drawTexture(*row.texture, row.quad, row.tint);
             return pixels;

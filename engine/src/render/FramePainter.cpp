@@ -53,7 +53,7 @@ std::unique_ptr<FramePainter> FramePainter::create(int width, int height, int ba
 FramePainter::FramePainter(SDL_Surface* surface, int bandThreads)
     : surface_(surface), resampled_(kKeptFrames * static_cast<std::size_t>(surface->pitch) *
                                     static_cast<std::size_t>(surface->h)),
-      bandThreads_(std::max(0, bandThreads)),
+      bandThreads_(std::max(0, bandThreads)), images_(static_cast<std::size_t>(bandThreads_) + 1),
       threads_(bandThreads_ > 0 ? std::make_unique<WorkerThreads>(bandThreads_) : nullptr) {}
 
 FramePainter::~FramePainter() {
@@ -102,38 +102,42 @@ void FramePainter::paintAreas(const DrawList& frame, const std::vector<PixelRect
             return !intersect(draw.bounds, box).empty();
         }));
     if (bands == 1) {
-        paintBand(frame, areas, box.top, box.bottom);
+        paintBand(frame, areas, box.top, box.bottom, images_[0]);
         return;
     }
     const std::vector<int> edges = bandEdges(frame, areas, bands);
     // Each thread, this one too, takes the next band not yet taken until none is left: a band that
     // costs more than its rows promised holds up no one. This thread then waits for the bands still
     // being painted, at most one a thread, and not for every band thread to wake: one that wakes late
-    // finds no band left and touches nothing but the count it shares.
+    // finds no band left and touches nothing but the count it shares. Each piece of work posted paints
+    // with images of its own, and this thread with the first.
     const auto taken = std::make_shared<BandsTaken>();
     const std::size_t count = edges.size() - 1;
-    const auto paintBandsLeft = [this, &frame, &areas, &edges, count](BandsTaken& bands) {
+    const auto paintBandsLeft = [this, &frame, &areas, &edges, count](BandsTaken& bands,
+                                                                      PixmanImages& images) {
         for (std::size_t band; (band = bands.next.fetch_add(1)) < count;) {
-            paintBand(frame, areas, edges[band], edges[band + 1]);
+            paintBand(frame, areas, edges[band], edges[band + 1], images);
             bands.painted.fetch_add(1, std::memory_order_release);
         }
     };
-    for (int thread = 0; thread < bandThreads_; ++thread)
-        threads_->post([taken, paintBandsLeft] { paintBandsLeft(*taken); });
-    paintBandsLeft(*taken);
+    for (int thread = 0; thread < bandThreads_; ++thread) {
+        PixmanImages& images = images_[static_cast<std::size_t>(thread) + 1];
+        threads_->post([taken, paintBandsLeft, &images] { paintBandsLeft(*taken, images); });
+    }
+    paintBandsLeft(*taken, images_[0]);
     while (taken->painted.load(std::memory_order_acquire) < count)
         std::this_thread::yield();
 }
 
-void FramePainter::paintBand(const DrawList& frame, const std::vector<PixelRect>& areas, int top,
-                             int bottom) {
+void FramePainter::paintBand(const DrawList& frame, const std::vector<PixelRect>& areas, int top, int bottom,
+                             PixmanImages& images) {
     const PixelRect band{0, top, width(), bottom};
     std::vector<PixelRect> inBand;
     for (const PixelRect& area : areas)
         if (const PixelRect part = intersect(area, band); !part.empty()) inBand.push_back(part);
     if (inBand.empty()) return;
     PixelCanvas canvas(static_cast<std::uint32_t*>(surface_->pixels), width(), height(), surface_->pitch,
-                       sources_, &resampled_);
+                       sources_, images, &resampled_);
     canvas.clipTo(inBand);
     const PixelRect box = boxAround(inBand);
     frame.paint(canvas, box, firstShown(frame, box));

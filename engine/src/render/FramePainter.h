@@ -9,6 +9,7 @@
 #include "render/Canvas.h"
 #include "render/DrawList.h"
 #include "render/KeptPictures.h"
+#include "render/PixmanImages.h"
 #include "render/SourcePictures.h"
 
 #include <memory>
@@ -50,7 +51,8 @@ class FramePainter {
   private:
     FramePainter(SDL_Surface* surface, int bandThreads);
     void paintAreas(const DrawList& frame, const std::vector<PixelRect>& areas);
-    void paintBand(const DrawList& frame, const std::vector<PixelRect>& areas, int top, int bottom);
+    void paintBand(const DrawList& frame, const std::vector<PixelRect>& areas, int top, int bottom,
+                   PixmanImages& images);
     /// The last of the draws that covers all of `area` whatever lies under it (the first, the clear,
     /// when none does): painting `area` begins there.
     std::size_t firstShown(const DrawList& frame, const PixelRect& area) const;
@@ -61,6 +63,7 @@ class FramePainter {
     std::optional<DrawList> kept_;
     std::vector<PixelRect> changed_;
     int bandThreads_;
+    std::vector<PixmanImages> images_; // one for each thread that paints: this one first
     std::unique_ptr<WorkerThreads> threads_;
     int drawsPainted_ = 0;
     long framesPainted_ = 0;

@@ -1,5 +1,6 @@
 #include "render/PixelCanvas.h"
 
+#include "render/PixmanImages.h"
 #include "render/SourcePictures.h"
 #include "render/TurnedStrips.h"
 #include "stage/render/Texture.h"
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <pixman.h>
+#include <span>
 
 namespace stage::render {
 
@@ -63,48 +65,43 @@ bool white(Rgba tint) {
 }
 
 /// The mask that tints a picture: none for no tint, its alpha for a white one, each channel (and the
-/// alpha) for a coloured one. The caller lets go of it.
-pixman_image_t* tintMask(Rgba tint) {
+/// alpha) for a coloured one.
+pixman_image_t* tintMask(PixmanImages& images, Rgba tint) {
     if (tint == Rgba{}) return nullptr;
-    if (white(tint)) {
-        const pixman_color_t alpha{0, 0, 0, static_cast<std::uint16_t>(tint.a * 257)};
-        return pixman_image_create_solid_fill(&alpha);
-    }
-    const pixman_color_t colour = premultipliedColour(tint);
-    pixman_image_t* mask = pixman_image_create_solid_fill(&colour);
-    pixman_image_set_component_alpha(mask, 1);
-    return mask;
+    if (white(tint)) return images.solid({0, 0, 0, static_cast<std::uint16_t>(tint.a * 257)}, false);
+    return images.solid(premultipliedColour(tint), true);
 }
 
 /// `source` onto `target` over `box`, tinted: in one pass unless the tint is coloured, which first takes
 /// the picture's coverage out of the target, then adds the tinted picture.
-void compositeTinted(pixman_image_t* source, bool opaqueSource, Rgba tint, pixman_image_t* target,
-                     const pixman_box32_t& box) {
+void compositeTinted(PixmanImages& images, pixman_image_t* source, bool opaqueSource, Rgba tint,
+                     pixman_image_t* target, const pixman_box32_t& box) {
     const int width = box.x2 - box.x1, height = box.y2 - box.y1;
     if (width <= 0 || height <= 0) return;
     auto composite = [&](pixman_op_t op, pixman_image_t* mask) {
         pixman_image_composite32(op, source, mask, target, box.x1, box.y1, 0, 0, box.x1, box.y1, width,
                                  height);
     };
-    pixman_image_t* mask = tintMask(tint);
+    pixman_image_t* mask = tintMask(images, tint);
     if (!mask) {
         composite(opaqueSource ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, nullptr);
     } else if (white(tint)) {
         composite(PIXMAN_OP_OVER, mask);
     } else {
-        pixman_image_t* coverage = tintMask({255, 255, 255, tint.a}); // none for a tint without alpha
-        composite(PIXMAN_OP_OUT_REVERSE, coverage);
+        // none for a tint without alpha
+        composite(PIXMAN_OP_OUT_REVERSE, tintMask(images, {255, 255, 255, tint.a}));
         composite(PIXMAN_OP_ADD, mask);
-        if (coverage) pixman_image_unref(coverage);
     }
-    if (mask) pixman_image_unref(mask);
 }
 
-/// A picture set up to be drawn onto a quad: the source with its transform, the box of frame pixels it
-/// touches, and whether it is resampled (a copy at its own size is not).
+/// How a picture is drawn onto a quad: the box of frame pixels it touches, how frame pixels are read
+/// from it there, and whether it is resampled (a copy at its own size is not).
 struct PlacedPicture {
-    pixman_image_t* source = nullptr; // the caller lets go of it
+    bool lands = false; // false: it touches no pixel
     pixman_box32_t box{};
+    pixman_transform_t transform{}; // frame pixels to the picture's
+    pixman_filter_t filter = PIXMAN_FILTER_NEAREST;
+    pixman_repeat_t repeat = PIXMAN_REPEAT_NONE;
     bool opaqueCover = false; // opaque over the whole box
     bool resampled = false;
     bool turned = false;
@@ -113,19 +110,15 @@ struct PlacedPicture {
 PlacedPicture place(const SourcePicture& picture, const PixelQuad& quad, int frameWidth, int frameHeight) {
     PlacedPicture placed;
     if (picture.width <= 0 || picture.height <= 0) return placed;
-    pixman_transform_t transform;
     if (const std::optional<PixelRect> box = uprightBoxOf(quad, picture.width, picture.height)) {
         placed.box = {box->left, box->top, box->right, box->bottom};
         const int width = placed.box.x2 - placed.box.x1, height = placed.box.y2 - placed.box.y1;
         if (width <= 0 || height <= 0) return placed;
         placed.resampled = width != picture.width || height != picture.height;
         placed.opaqueCover = picture.opaque;
-        placed.source = pixman_image_create_bits(PIXMAN_a8r8g8b8, picture.width, picture.height,
-                                                 picture.pixels, picture.pitch);
         if (!placed.resampled) {
-            pixman_transform_init_translate(&transform, pixman_int_to_fixed(-placed.box.x1),
+            pixman_transform_init_translate(&placed.transform, pixman_int_to_fixed(-placed.box.x1),
                                             pixman_int_to_fixed(-placed.box.y1));
-            pixman_image_set_filter(placed.source, PIXMAN_FILTER_NEAREST, nullptr, 0);
         } else {
             // The picture spread exactly over its rounded box, its edge pixels held out to the edges.
             pixman_f_transform_t scale;
@@ -134,34 +127,40 @@ PlacedPicture place(const SourcePicture& picture, const PixelQuad& quad, int fra
             pixman_f_transform_t shift;
             pixman_f_transform_init_translate(&shift, -placed.box.x1, -placed.box.y1);
             pixman_f_transform_multiply(&scale, &scale, &shift);
-            pixman_transform_from_pixman_f_transform(&transform, &scale);
-            pixman_image_set_filter(placed.source, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-            pixman_image_set_repeat(placed.source, PIXMAN_REPEAT_PAD);
+            pixman_transform_from_pixman_f_transform(&placed.transform, &scale);
+            placed.filter = PIXMAN_FILTER_BILINEAR;
+            placed.repeat = PIXMAN_REPEAT_PAD;
         }
     } else {
-        if (!frameToPicture(placementOf(quad, picture.width, picture.height), transform)) return placed;
+        if (!frameToPicture(placementOf(quad, picture.width, picture.height), placed.transform))
+            return placed;
         const PixelRect bounds = boundsOf(quad, frameWidth, frameHeight);
         if (bounds.empty()) return placed;
         placed.box = {bounds.left, bounds.top, bounds.right, bounds.bottom};
         placed.resampled = placed.turned = true;
-        placed.source = pixman_image_create_bits(PIXMAN_a8r8g8b8, picture.width, picture.height,
-                                                 picture.pixels, picture.pitch);
-        pixman_image_set_filter(placed.source, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+        placed.filter = PIXMAN_FILTER_BILINEAR;
     }
-    pixman_image_set_transform(placed.source, &transform);
+    placed.lands = true;
     return placed;
 }
 
-/// The boxes to composite a placed picture over: its whole box, or the strips of a turned picture's box
-/// that it can change.
-std::vector<pixman_box32_t> partsOf(const PlacedPicture& placed, const SourcePicture& picture,
-                                    const PixelQuad& quad) {
-    if (!placed.turned) return {placed.box};
-    std::vector<pixman_box32_t> parts;
+pixman_image_t* sourceOf(PixmanImages& images, const SourcePicture& picture, const PlacedPicture& placed) {
+    return images.picture(picture.pixels, picture.width, picture.height, picture.pitch, &placed.transform,
+                          placed.filter, placed.repeat);
+}
+
+/// Calls `composite` with each box to composite a placed picture over: its whole box, or the strips of
+/// a turned picture's box that it can change.
+template <class Composite>
+void forEachPart(const PlacedPicture& placed, const SourcePicture& picture, const PixelQuad& quad,
+                 Composite composite) {
+    if (!placed.turned) {
+        composite(placed.box);
+        return;
+    }
     const PixelRect box{placed.box.x1, placed.box.y1, placed.box.x2, placed.box.y2};
     for (const PixelRect& strip : turnedStrips(quad, picture.width, picture.height, box))
-        parts.push_back({strip.left, strip.top, strip.right, strip.bottom});
-    return parts;
+        composite(pixman_box32_t{strip.left, strip.top, strip.right, strip.bottom});
 }
 
 KeptKey keyOf(const PlacedPicture& placed, std::uint64_t textureId, const PixelQuad& quad, Rgba tint) {
@@ -176,10 +175,12 @@ KeptKey keyOf(const PlacedPicture& placed, std::uint64_t textureId, const PixelQ
 } // namespace
 
 PixelCanvas::PixelCanvas(std::uint32_t* pixels, int width, int height, int pitch,
-                         const SourcePictures& sources, const KeptPictures* kept)
+                         const SourcePictures& sources, PixmanImages& images, const KeptPictures* kept)
     : width_(width), height_(height), pixels_(pixels), pitch_(pitch),
       target_(pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, pixels, pitch)), sources_(sources),
-      kept_(kept) {}
+      images_(images), kept_(kept) {
+    images_.makeRoom();
+}
 
 PixelCanvas::~PixelCanvas() {
     pixman_image_unref(target_);
@@ -217,26 +218,28 @@ void PixelCanvas::drawTexture(const Texture& texture, const PixelQuad& quad, Rgb
     if (tint.a == 0) return;
     const SourcePicture* picture = sources_.find(texture.id());
     if (!picture) return;
-    PlacedPicture placed = place(*picture, quad, width_, height_);
-    if (!placed.source) return;
+    const PlacedPicture placed = place(*picture, quad, width_, height_);
+    if (!placed.lands) return;
     const KeptPicture* kept =
         kept_ && placed.resampled ? kept_->find(keyOf(placed, texture.id(), quad, tint)) : nullptr;
     if (kept) {
         paintKept(*kept);
-    } else {
-        for (const pixman_box32_t& part : partsOf(placed, *picture, quad))
-            compositeTinted(placed.source, placed.opaqueCover, tint, target_, part);
+        return;
     }
-    pixman_image_unref(placed.source);
+    pixman_image_t* source = sourceOf(images_, *picture, placed);
+    if (!source) return;
+    forEachPart(placed, *picture, quad, [&](const pixman_box32_t& part) {
+        compositeTinted(images_, source, placed.opaqueCover, tint, target_, part);
+    });
 }
 
 void PixelCanvas::paintKept(const KeptPicture& kept) {
-    pixman_image_t* image =
-        pixman_image_create_bits(PIXMAN_a8r8g8b8, kept.width, kept.height,
-                                 const_cast<std::uint32_t*>(kept.pixels.data()), kept.width * 4);
+    pixman_image_t* image = images_.picture(kept.pixels.data(), kept.width, kept.height, kept.width * 4,
+                                            nullptr, PIXMAN_FILTER_NEAREST, PIXMAN_REPEAT_NONE);
+    if (!image) return;
     const PixelRect box{kept.left, kept.top, kept.left + kept.width, kept.top + kept.height};
-    const std::vector<PixelRect> whole{{0, 0, width_, height_}};
-    for (const PixelRect& clip : clip_.empty() ? whole : clip_) {
+    const PixelRect whole{0, 0, width_, height_};
+    for (const PixelRect& clip : clip_.empty() ? std::span(&whole, 1) : std::span(clip_)) {
         const PixelRect part = intersect(box, clip);
         for (int y = part.top; y < part.bottom; ++y) {
             auto* row = reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(pixels_) +
@@ -244,7 +247,6 @@ void PixelCanvas::paintKept(const KeptPicture& kept) {
             paintKeptRow(kept, image, y, part.left, part.right, row);
         }
     }
-    pixman_image_unref(image);
 }
 
 void PixelCanvas::paintKeptRow(const KeptPicture& kept, pixman_image_t* image, int y, int left, int right,
@@ -269,34 +271,33 @@ void PixelCanvas::paintKeptRow(const KeptPicture& kept, pixman_image_t* image, i
 
 std::optional<KeptKey> keptKeyOf(const SourcePicture& picture, std::uint64_t textureId, const PixelQuad& quad,
                                  Rgba tint, int width, int height) {
-    PlacedPicture placed = place(picture, quad, width, height);
-    if (!placed.source) return std::nullopt;
-    pixman_image_unref(placed.source);
-    if (!placed.resampled) return std::nullopt;
+    const PlacedPicture placed = place(picture, quad, width, height);
+    if (!placed.lands || !placed.resampled) return std::nullopt;
     return keyOf(placed, textureId, quad, tint);
 }
 
 KeptPicture keptPictureOf(const SourcePicture& picture, const PixelQuad& quad, Rgba tint, int width,
                           int height) {
     KeptPicture kept;
-    PlacedPicture placed = place(picture, quad, width, height);
-    if (!placed.source) return kept;
+    const PlacedPicture placed = place(picture, quad, width, height);
+    if (!placed.lands) return kept;
     kept.left = placed.box.x1;
     kept.top = placed.box.y1;
     kept.width = std::max(0, placed.box.x2 - placed.box.x1);
     kept.height = std::max(0, placed.box.y2 - placed.box.y1);
     kept.pixels.assign(static_cast<std::size_t>(kept.width) * static_cast<std::size_t>(kept.height), 0);
-    pixman_image_t* image = pixman_image_create_bits(PIXMAN_a8r8g8b8, kept.width, kept.height,
-                                                     kept.pixels.data(), kept.width * 4);
+    PixmanImages images; // kept pictures are made once, between frames
+    pixman_image_t* source = sourceOf(images, picture, placed);
+    pixman_image_t* image = images.picture(kept.pixels.data(), kept.width, kept.height, kept.width * 4,
+                                           nullptr, PIXMAN_FILTER_NEAREST, PIXMAN_REPEAT_NONE);
+    if (!source || !image) return kept;
     // The same samples as straight onto the frame: the source is read at the frame's own pixels.
-    pixman_image_t* mask = tintMask(tint);
-    for (const pixman_box32_t& part : partsOf(placed, picture, quad))
-        pixman_image_composite32(PIXMAN_OP_SRC, placed.source, mask, image, part.x1, part.y1, 0, 0,
+    pixman_image_t* mask = tintMask(images, tint);
+    forEachPart(placed, picture, quad, [&](const pixman_box32_t& part) {
+        pixman_image_composite32(PIXMAN_OP_SRC, source, mask, image, part.x1, part.y1, 0, 0,
                                  part.x1 - kept.left, part.y1 - kept.top, part.x2 - part.x1,
                                  part.y2 - part.y1);
-    if (mask) pixman_image_unref(mask);
-    pixman_image_unref(image);
-    pixman_image_unref(placed.source);
+    });
     kept.runs = PixelRuns(kept.pixels.data(), kept.width, kept.height);
     return kept;
 }
@@ -315,11 +316,9 @@ void PixelCanvas::fillQuad(const PixelQuad& quad, Rgba colour) {
         const pixman_box32_t box{
             static_cast<std::int32_t>(std::lround(left)), static_cast<std::int32_t>(std::lround(top)),
             static_cast<std::int32_t>(std::lround(right)), static_cast<std::int32_t>(std::lround(bottom))};
-        pixman_image_t* solid = pixman_image_create_solid_fill(&fill);
         if (box.x2 > box.x1 && box.y2 > box.y1)
-            pixman_image_composite32(op, solid, nullptr, target_, 0, 0, 0, 0, box.x1, box.y1, box.x2 - box.x1,
-                                     box.y2 - box.y1);
-        pixman_image_unref(solid);
+            pixman_image_composite32(op, images_.solid(fill, false), nullptr, target_, 0, 0, 0, 0, box.x1,
+                                     box.y1, box.x2 - box.x1, box.y2 - box.y1);
         return;
     }
     auto point = [](const PixelPoint& p) {
@@ -327,9 +326,8 @@ void PixelCanvas::fillQuad(const PixelQuad& quad, Rgba colour) {
     };
     const pixman_triangle_t halves[2] = {{point(quad[0]), point(quad[1]), point(quad[2])},
                                          {point(quad[0]), point(quad[2]), point(quad[3])}};
-    pixman_image_t* solid = pixman_image_create_solid_fill(&fill);
-    pixman_composite_triangles(PIXMAN_OP_OVER, solid, target_, PIXMAN_a8, 0, 0, 0, 0, 2, halves);
-    pixman_image_unref(solid);
+    pixman_composite_triangles(PIXMAN_OP_OVER, images_.solid(fill, false), target_, PIXMAN_a8, 0, 0, 0, 0, 2,
+                               halves);
 }
 
 } // namespace stage::render

@@ -8,7 +8,8 @@
 // `SourcePictures`, so several canvases over one frame may paint disjoint bands at once: each pixel
 // comes out the same whichever canvas paints it.
 //
-// Threading: one thread per canvas; see `SourcePictures` for the pictures.
+// Threading: one thread per canvas, and canvases painting at once each with `PixmanImages` of their own;
+// see `SourcePictures` for the pictures.
 
 #include "render/Canvas.h"
 #include "render/KeptPictures.h"
@@ -21,6 +22,7 @@ typedef union pixman_image pixman_image_t;
 
 namespace stage::render {
 
+class PixmanImages;
 class SourcePictures;
 struct SourcePicture;
 
@@ -35,9 +37,10 @@ KeptPicture keptPictureOf(const SourcePicture& picture, const PixelQuad& quad, R
 class PixelCanvas : public Canvas {
   public:
     /// Paints into `pixels`, premultiplied ARGB rows `pitch` bytes apart, reading `sources` and, when
-    /// given, the resampled pictures `kept` holds.
+    /// given, the resampled pictures `kept` holds, through the painting thread's `images` (room is made
+    /// in them first).
     PixelCanvas(std::uint32_t* pixels, int width, int height, int pitch, const SourcePictures& sources,
-                const KeptPictures* kept = nullptr);
+                PixmanImages& images, const KeptPictures* kept = nullptr);
     ~PixelCanvas() override;
     PixelCanvas(const PixelCanvas&) = delete;
     PixelCanvas& operator=(const PixelCanvas&) = delete;
@@ -66,6 +69,7 @@ class PixelCanvas : public Canvas {
     std::vector<PixelRect> clip_; // disjoint; the whole canvas when empty
     pixman_image_t* target_;
     const SourcePictures& sources_;
+    PixmanImages& images_;
     const KeptPictures* kept_;
 };
 
