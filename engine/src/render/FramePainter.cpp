@@ -21,8 +21,9 @@ constexpr long long kPixelsWorthABand = 256 * 1024;
 // of this many pixels at least.
 constexpr int kBandsPerThread = 4;
 constexpr long long kPixelsABand = 64 * 1024;
-// How many frames' worth of pixels the resampled pictures may hold.
-constexpr std::size_t kKeptFrames = 4;
+// How many frames' worth of pixels the resampled pictures may hold. A dialog over the game screen
+// resamples nearly five (the hint dialog, at 480 x 800 and at 1080 x 2160 alike).
+constexpr std::size_t kKeptFrames = 6;
 // Past this many rectangles the host copies their common box instead.
 constexpr std::size_t kMostChangedAreas = 8;
 

@@ -2,7 +2,7 @@
 // A frame kept in memory and painted from lists of draws: each new list is compared with the one
 // painted last, and only the rectangles where they differ are painted again, over what is kept. A
 // large area is split in horizontal bands painted at once on the painter's threads. Pictures resampled
-// the same way frame after frame are kept resampled (`KeptPictures`), up to four frames' worth.
+// the same way frame after frame are kept resampled (`KeptPictures`), up to six frames' worth.
 //
 // Threading: main thread only; the band threads are the painter's own and work only inside `paint`.
 
