@@ -28,6 +28,7 @@ async function wasmFrames(url, drawing) {
     const measured = {};
     for (const size of sizes) {
         const browser = await launchBrowser();
+        let timer;
         try {
             const page = await browser.browser.newPage();
             const line = new Promise((resolve, reject) => {
@@ -40,9 +41,10 @@ async function wasmFrames(url, drawing) {
             });
             await page.goto(`${url}/play/frames.html?size=${size}&drawing=${drawing}`,
                             { waitUntil: "domcontentloaded" });
-            measured[size] = await Promise.race([line, new Promise((_, reject) => setTimeout(
-                () => reject(new Error(`no ${drawing} frames measured at ${size} in 10 minutes`)), 600000))]);
+            measured[size] = await Promise.race([line, new Promise((_, reject) => { timer = setTimeout(
+                () => reject(new Error(`no ${drawing} frames measured at ${size} in 10 minutes`)), 600000); })]);
         } finally {
+            clearTimeout(timer); // a timer left running holds node for its ten minutes
             await closeBrowser(browser);
         }
     }
